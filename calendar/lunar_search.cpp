@@ -1,0 +1,77 @@
+// From a lunar month and day back to a Gregorian date: step forward a day at a
+// time from the Gregorian date with the same numbers until the lunar month and
+// day match.
+
+#include <algorithm>
+
+#include "calendar/nongli.h"
+
+namespace nongli {
+
+namespace {
+
+constexpr int kMaxLunarDay = 30;
+
+// Days before 1 January 1901 have no lunar date, and the search for a month
+// 1..12 and a day 1..30 never matches them; from 1 January 2051 on no day has
+// one either.
+constexpr TDateValue kLastDayBeforeTable =
+    DateValueOf(std::chrono::year{kFirstLunarYear - 1} / 12 / 31);
+constexpr TDateValue kLastDayOfTable = DateValueOf(std::chrono::year{kLastLunarYear} / 12 / 31);
+
+// Whether the candidate holds the lunar month (leap or not) and day; day 30
+// also matches day 29 of a 29-day month.
+bool Matches(TDateValue candidate, int month, int day) {
+  if (GetLunarMonth(candidate) != month) return false;
+  const int lunar_day = GetLunarDay(candidate);
+  return lunar_day == day ||
+         (day == kMaxLunarDay && lunar_day == 29 && GetLunarDay(candidate + 1.0) != kMaxLunarDay);
+}
+
+// The first matching day after `start` (which is not tested itself).
+std::optional<TDateValue> SearchAfter(TDateValue start, int month, int day) {
+  if (day > kMaxLunarDay) return std::nullopt;
+  for (TDateValue candidate = std::max(start, kLastDayBeforeTable) + 1.0;
+       candidate <= kLastDayOfTable; candidate += 1.0) {
+    if (Matches(candidate, month, day)) return candidate;
+  }
+  return std::nullopt;
+}
+
+// The search for the 12th lunar month starts in December of the year before.
+// December of year 0 cannot be encoded; it lies long before 1901, so December
+// of year 1 serves as well.
+int StartYear(std::int32_t year, int month) {
+  const std::int32_t start_year = month > 11 ? year - 1 : year;
+  return start_year == 0 && year == 1 ? 1 : start_year;
+}
+
+}  // namespace
+
+std::optional<TDateValue> LunarToGregorian(std::int32_t year, std::uint16_t month,
+                                           std::uint16_t day) {
+  return SearchAfter(EncodeDate(StartYear(year, month), month, day), month, day);
+}
+
+std::optional<TDateValue> GetLunarDateThisYear(TDateValue date, std::int32_t current_year) {
+  const int month = GetLunarMonth(date);
+  const int day = GetLunarDay(date);
+  if (month == 0) return std::nullopt;  // no lunar date outside 1901..2050
+  // Day 29 or 30 of the 2nd month has no Gregorian twin in February: start
+  // from February's last day instead.
+  const int start_year = StartYear(current_year, month);
+  const int start_day =
+      start_year >= kMinEncodableYear && start_year <= kMaxEncodableYear
+          ? std::min(day, DaysInMonth(start_year, month))
+          : day;
+  return SearchAfter(EncodeDate(start_year, month, start_day), month, day);
+}
+
+long double DaysSinceLastYearEnd(TDateValue date, std::int32_t current_year) {
+  // 31 December of the year before is the day before 1 January; so written, it
+  // is defined for the first year of the calendar too.
+  const TDateValue last_year_end = EncodeDate(current_year, 1, 1) - 1.0;
+  return static_cast<long double>(date) - static_cast<long double>(last_year_end);
+}
+
+}  // namespace nongli

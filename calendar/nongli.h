@@ -1,0 +1,128 @@
+// nongli: the traditional Chinese calendar for Gregorian dates 1901..2050.
+//
+// Stateless operations over two compiled tables and fixed name lists.  Texts
+// are GBK byte strings; an empty text means "none".  Every operation
+// recomputes its answer from the tables on each call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/date.h"
+#include "platform/errors.h"
+
+namespace nongli {
+
+// A GBK byte string.
+using Text = std::string;
+
+inline constexpr int kFirstLunarYear = 1901;
+inline constexpr int kLastLunarYear = 2050;
+inline constexpr int kLunarYears = kLastLunarYear - kFirstLunarYear + 1;
+
+// ---------------------------------------------------------------------------
+// Lunar date conversion
+
+// One row a year: byte 0 is the lunar day of 1 January (bits 0-6) and whether
+// its month is the 12th (bit 7 set) or the 11th; bytes 1-2 are the lengths of
+// the 16 months from that one on (bit set: 30 days, clear: 29), high bit first;
+// byte 3 is the month followed by a leap month, 0 for none.
+using LunarYearRow = std::array<std::uint8_t, 4>;
+extern const std::array<LunarYearRow, kLunarYears> LunarYearTable;
+
+[[nodiscard]] std::int32_t GetYear(TDateValue date);
+[[nodiscard]] std::int32_t GetMonth(TDateValue date);
+[[nodiscard]] std::int32_t GetDay(TDateValue date);
+[[nodiscard]] std::int32_t GetDayOfYear(TDateValue date);
+
+// Lunar month × 100 + lunar day, negated in a leap month (−401 is day 1 of the
+// leap 4th month); 0 outside 1901..2050.
+[[nodiscard]] std::int32_t GetLunarDateCode(TDateValue date);
+[[nodiscard]] std::int32_t GetLunarMonth(TDateValue date);  // 1..12, 0 outside
+[[nodiscard]] std::int32_t GetLunarDay(TDateValue date);    // 1..30, 0 outside
+
+// ---------------------------------------------------------------------------
+// Lunar month and day names
+
+// Month-name stems, months 1..12 at positions 0..11: 正 二 … 冬 腊.
+extern const std::array<std::string_view, 12> LunarMonthNames;
+// Day names, days 1..30 at positions 0..29: 初一 … 三十.
+extern const std::array<std::string_view, 30> LunarDayNames;
+
+// "四月"; for a leap month "闰四"; empty outside 1901..2050.
+[[nodiscard]] Text GetLunarMonthName(TDateValue date);
+// "十二"; empty outside 1901..2050.
+[[nodiscard]] Text GetLunarDayName(TDateValue date);
+// Month name followed by day name.
+[[nodiscard]] Text GetLunarDateName(TDateValue date);
+
+// The same-month forms answer for the given day of the date's Gregorian year
+// and month; a day that month lacks raises EConvertError.
+[[nodiscard]] Text GetLunarMonthNameOfDay(std::uint16_t day, TDateValue date);
+[[nodiscard]] Text GetLunarDayNameOfDay(std::uint16_t day, TDateValue date);
+[[nodiscard]] Text GetLunarDayNameOf(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+// ---------------------------------------------------------------------------
+// Year cycle: turns at the lunar new year
+
+// Branch and animal, position 0 (子鼠) belonging to 1972.
+extern const std::array<std::string_view, 12> ZodiacAnimals;
+// 甲 … 癸, position 0 belonging to 1974.
+extern const std::array<std::string_view, 10> HeavenlyStems;
+
+[[nodiscard]] Text GetZodiacAnimal(TDateValue date);
+[[nodiscard]] std::int32_t GetZodiacIndex(TDateValue date);
+[[nodiscard]] Text GetCyclicalYearName(TDateValue date);
+
+// ---------------------------------------------------------------------------
+// Solar terms
+
+// Terms 1..24 at positions 0..23: 小寒 … 冬至.
+extern const std::array<std::string_view, 24> SolarTermNames;
+// Twelve bytes a year, one a month: the first term on day 15 − high half, the
+// second on day 15 + low half.
+extern const std::array<std::uint8_t, kLunarYears * 12> SolarTermTable;
+
+// The term number 1..24 of the day, or 0 (also for a year outside 1901..2050
+// or a month outside 1..12).
+[[nodiscard]] std::uint16_t GetSolarTermIndex(std::uint16_t year, std::uint16_t month,
+                                              std::uint16_t day);
+[[nodiscard]] Text GetSolarTermName(TDateValue date);
+
+// ---------------------------------------------------------------------------
+// Lunar festivals, Gregorian observances, star signs
+
+[[nodiscard]] Text GetLunarFestival(TDateValue date);
+[[nodiscard]] Text GetLunarFestivalOfDay(std::int32_t day, TDateValue date);
+
+// The observance of `day` in the date's year and month.  In May, June and
+// November a day the month lacks raises EConvertError.
+[[nodiscard]] Text GetGregorianFestival(std::int32_t day, TDateValue date);
+
+[[nodiscard]] Text GetStarSign(TDateValue date);
+[[nodiscard]] Text GetStarSignOfDay(std::int32_t day, TDateValue date);
+
+// ---------------------------------------------------------------------------
+// Lunar-to-Gregorian search
+
+// The first day after year-month-day (for the 12th lunar month, after that day
+// of December of the year before) whose lunar month, leap or not, and day are
+// `month` and `day`; day 30 stands for the last day of a 29-day month.  No
+// date for a day above 30 or when no such day comes by 31 December 2050.  A
+// start date that does not exist raises EConvertError.
+[[nodiscard]] std::optional<TDateValue> LunarToGregorian(std::int32_t year, std::uint16_t month,
+                                                         std::uint16_t day);
+
+// The day on which the date's lunar month and day fall, searched as above from
+// `current_year`; a start day that February lacks moves to the month's last
+// day.  No date outside 1901..2050.
+[[nodiscard]] std::optional<TDateValue> GetLunarDateThisYear(TDateValue date,
+                                                             std::int32_t current_year);
+
+// The date minus 31 December of the year before `current_year`, in days.
+[[nodiscard]] long double DaysSinceLastYearEnd(TDateValue date, std::int32_t current_year);
+
+}  // namespace nongli

@@ -1,0 +1,25 @@
+// nongli: type a Gregorian date, read its traditional Chinese calendar.
+
+#include <csignal>
+
+#include "console/dialogue.h"
+#include "platform/clock.h"
+#include "platform/error_report.h"
+
+int main() {
+  // A closed pipe on standard output is reported as an I/O error, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  nongli::FdSink standard_output(1);
+  nongli::FdSink standard_error(2);
+  nongli::ConsoleWriter out(standard_output);
+  try {
+    const nongli::RegionalSettings regional = nongli::RegionalSettings::FromEnvironment();
+    nongli::FdSource standard_input(0);
+    nongli::ConsoleReader in(standard_input);
+    nongli::Console console{in, out, regional, nongli::Now};
+    nongli::RunDialogue(console);
+    return 0;
+  } catch (const nongli::Exception& error) {
+    return nongli::ReportUnhandledError(error, out, standard_error);
+  }
+}

@@ -1,0 +1,17 @@
+// The 24-line date report.
+#pragma once
+
+#include <cstdint>
+
+#include "console/clock.h"
+#include "platform/console_io.h"
+#include "platform/regional.h"
+
+namespace nongli {
+
+// Writes the report of the entered date: each line the answer of one calendar
+// operation, lines 1 to 23 ending in CR LF, line 24 flushed without one.
+void PrintDateReport(ConsoleWriter& out, const RegionalSettings& regional, const Clock& clock,
+                     TDateValue date, std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+}  // namespace nongli

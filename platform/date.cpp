@@ -1,0 +1,43 @@
+#include "platform/date.h"
+
+#include <cmath>
+
+#include "platform/errors.h"
+
+namespace nongli {
+
+namespace {
+
+// Whole days from the epoch that DecodeDate accepts: well inside the range of
+// std::chrono::year, and of an int.
+constexpr double kMaxDecodableDays = 9'000'000.0;
+
+std::chrono::sys_days DayOf(TDateValue date) {
+  if (!std::isfinite(date) || std::fabs(date) > kMaxDecodableDays) {
+    RaiseConvertError(kDateDecodeError);
+  }
+  // The integer part is the day, also for values before the epoch.
+  return kDateEpoch + std::chrono::days{static_cast<int>(std::trunc(date))};
+}
+
+}  // namespace
+
+TDateValue EncodeDate(int year, int month, int day) {
+  if (year < kMinEncodableYear || year > kMaxEncodableYear || month < 1 || month > 12 ||
+      day < 1 || day > DaysInMonth(year, month)) {
+    RaiseConvertError(kDateEncodeError);
+  }
+  return DateValueOf(std::chrono::year{year} / month / day);
+}
+
+CivilDate DecodeDate(TDateValue date) {
+  const std::chrono::year_month_day ymd{DayOf(date)};
+  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+int DayOfWeek(TDateValue date) {
+  return static_cast<int>(std::chrono::weekday{DayOf(date)}.c_encoding()) + 1;
+}
+
+}  // namespace nongli

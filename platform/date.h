@@ -1,0 +1,60 @@
+// Date services: the date value, its encoding and decoding, leap years, month
+// lengths and weekdays.  Pure arithmetic over std::chrono's civil calendar.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+
+namespace nongli {
+
+// Days since 30 December 1899, 00:00; the fraction is the time of day.  Adding
+// 1.0 gives the same time on the next day.
+using TDateValue = double;
+
+inline constexpr std::chrono::sys_days kDateEpoch{std::chrono::year{1899} / 12 / 30};
+
+inline constexpr int kMinEncodableYear = 1;
+inline constexpr int kMaxEncodableYear = 9999;
+
+struct CivilDate {
+  int year;
+  int month;  // 1..12
+  int day;    // 1..31
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// Month lengths of a common year (row 0) and a leap year (row 1).
+inline constexpr std::array<std::array<std::uint16_t, 12>, 2> MonthDays{{
+    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+    {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+}};
+
+[[nodiscard]] constexpr bool IsLeapYear(int year) noexcept {
+  return std::chrono::year{year}.is_leap();
+}
+
+[[nodiscard]] constexpr int DaysInMonth(int year, int month) noexcept {
+  return MonthDays[IsLeapYear(year) ? 1 : 0][static_cast<std::size_t>(month - 1)];
+}
+
+// The date value of a civil day at 00:00, without any range check.
+[[nodiscard]] constexpr TDateValue DateValueOf(std::chrono::year_month_day ymd) noexcept {
+  return static_cast<TDateValue>((std::chrono::sys_days{ymd} - kDateEpoch).count());
+}
+
+// Year 1..9999, month 1..12, day 1..length of the month, to the date value of
+// that day at 00:00.  Anything else raises EConvertError
+// "Invalid argument to date encode".
+[[nodiscard]] TDateValue EncodeDate(int year, int month, int day);
+
+// The civil day that holds the date value; the time of day is ignored.  A value
+// that is not a finite number of days within the civil calendar's reach (about
+// 25,000 years around the epoch) raises EConvertError
+// "Invalid argument to date decode".
+[[nodiscard]] CivilDate DecodeDate(TDateValue date);
+
+// 1 = Sunday .. 7 = Saturday.
+[[nodiscard]] int DayOfWeek(TDateValue date);
+
+}  // namespace nongli

@@ -1,0 +1,83 @@
+// The compiled lunar table against ICU's astronomical Chinese calendar, day by
+// day from 1901 to 2050.
+
+#include <gtest/gtest.h>
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/nongli.h"
+#include "dates.h"
+
+namespace nongli {
+namespace {
+
+using test::D;
+
+// Milliseconds since 1970 of noon in China (04:00 UTC) on the day.
+UDate NoonInChina(TDateValue date) {
+  const double days_since_1970 = date - D(1970, 1, 1);
+  return (days_since_1970 * 86'400.0 + 4 * 3'600.0) * 1000.0;
+}
+
+// "1989-08-01..1989-08-30 ..." for a failure message.
+std::string Ranges(const std::vector<TDateValue>& days) {
+  std::string text;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    if (i > 0 && days[i] == days[i - 1] + 1.0 && i + 1 < days.size() && days[i + 1] == days[i] + 1.0) {
+      continue;
+    }
+    const CivilDate d = DecodeDate(days[i]);
+    const bool closes = i > 0 && days[i] == days[i - 1] + 1.0;
+    text += (closes ? ".." : " ") + std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
+            std::to_string(d.day);
+  }
+  return text;
+}
+
+TEST(IcuCrossCheckTest, TableDiffersOnlyOnKnownMonthBoundaries) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone("Asia/Shanghai"));
+  std::unique_ptr<icu::Calendar> chinese(
+      icu::Calendar::createInstance(zone.release(), icu::Locale("zh_CN@calendar=chinese"), status));
+  ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+  ASSERT_STREQ(chinese->getType(), "chinese");
+
+  std::vector<TDateValue> differing;
+  for (TDateValue v = D(1901, 1, 1); v <= D(2050, 12, 31); v += 1.0) {
+    chinese->setTime(NoonInChina(v), status);
+    const int month = chinese->get(UCAL_MONTH, status) + 1;
+    const bool leap = chinese->get(UCAL_IS_LEAP_MONTH, status) != 0;
+    const int day = chinese->get(UCAL_DATE, status);
+    ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    const std::int32_t icu_code = (leap ? -1 : 1) * (month * 100 + day);
+    if (icu_code != GetLunarDateCode(v)) differing.push_back(v);
+  }
+
+  // Month boundaries on which the table and ICU put the first day of a month a
+  // day apart (so that the months on either side differ in their days): new
+  // moons close to midnight in China, and before 1929 the older meridian.
+  struct Stretch {
+    TDateValue first, last;
+  };
+  const Stretch stretches[] = {
+      {D(1917, 3, 23), D(1917, 5, 20)}, {D(1922, 6, 25), D(1922, 8, 22)},
+      {D(1954, 2, 3), D(1954, 3, 4)},   {D(1955, 2, 22), D(1955, 3, 23)},
+      {D(1987, 7, 26), D(1987, 9, 22)}, {D(1989, 8, 1), D(1989, 8, 30)},
+      {D(1999, 1, 17), D(1999, 2, 15)}, {D(2012, 8, 17), D(2012, 9, 15)},
+      {D(2013, 6, 8), D(2013, 7, 7)},   {D(2018, 11, 7), D(2018, 12, 6)},
+      {D(2027, 2, 6), D(2027, 3, 7)},   {D(2030, 2, 2), D(2030, 3, 3)},
+  };
+  std::vector<TDateValue> expected;
+  for (const Stretch& s : stretches) {
+    for (TDateValue v = s.first; v <= s.last; v += 1.0) expected.push_back(v);
+  }
+  EXPECT_EQ(differing, expected) << Ranges(differing);
+}
+
+}  // namespace
+}  // namespace nongli

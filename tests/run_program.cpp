@@ -1,0 +1,192 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace nongli::test {
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) { throw std::runtime_error(what); }
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// faketime CLOCK nongli, in a small fixed environment.
+[[noreturn]] void ExecProgram(const std::string& clock, const std::vector<std::string>& extra) {
+  std::vector<std::string> argv = {NONGLI_FAKETIME, clock, NONGLI_PROGRAM};
+  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TZ=UTC", "LC_ALL=C"};
+  for (const std::string& entry : extra) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+    env.push_back(entry);
+  }
+  auto args = Pointers(argv);
+  auto envp = Pointers(env);
+  ::execve(args[0], args.data(), envp.data());
+  ::_exit(127);
+}
+
+int WaitStatus(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void ReadAvailable(int fd, std::string& into, bool& open) {
+  std::array<char, 65536> buffer{};
+  const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+  if (n > 0) {
+    into.append(buffer.data(), static_cast<std::size_t>(n));
+  } else if (n == 0 || errno != EINTR) {
+    open = false;
+  }
+}
+
+}  // namespace
+
+Outcome RunProgram(std::string_view input, const RunOptions& options) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int in_pipe[2];
+  int out_pipe[2];
+  int err_pipe[2];
+  if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) Fail("pipe");
+  std::string out_file;
+  int out_fd = out_pipe[1];
+  if (options.output == Output::kFile) {
+    char name[] = "/tmp/nongli-out-XXXXXX";
+    out_fd = ::mkstemp(name);
+    out_file = name;
+  } else if (options.output == Output::kFull) {
+    out_fd = ::open("/dev/full", O_WRONLY);
+  }
+  if (out_fd < 0) Fail("output");
+  if (options.output == Output::kClosedPipe) ::close(out_pipe[0]);
+
+  const pid_t pid = ::fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) {
+    int in_fd = in_pipe[0];
+    if (!options.input_path.empty()) in_fd = ::open(options.input_path.c_str(), O_RDONLY);
+    ::dup2(in_fd, 0);
+    ::dup2(out_fd, 1);
+    ::dup2(err_pipe[1], 2);
+    for (int fd = 3; fd < 64; ++fd) ::close(fd);
+    ExecProgram(options.clock, options.environment);
+  }
+  ::close(in_pipe[0]);
+  ::close(out_pipe[1]);
+  ::close(err_pipe[1]);
+  if (out_fd != out_pipe[1]) ::close(out_fd);
+
+  Outcome outcome;
+  int in_fd = in_pipe[1];
+  bool out_open = options.output == Output::kPipe;
+  if (options.output != Output::kPipe && options.output != Output::kClosedPipe) {
+    ::close(out_pipe[0]);
+  }
+  bool err_open = true;
+  while (in_fd >= 0 || out_open || err_open) {
+    if (in_fd >= 0 && input.empty()) {
+      ::close(in_fd);
+      in_fd = -1;
+      continue;
+    }
+    std::array<pollfd, 3> fds{{{in_fd, POLLOUT, 0},
+                               {out_open ? out_pipe[0] : -1, POLLIN, 0},
+                               {err_open ? err_pipe[0] : -1, POLLIN, 0}}};
+    if (::poll(fds.data(), fds.size(), -1) < 0) continue;
+    if (in_fd >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+      const ssize_t n = ::write(in_fd, input.data(), std::min<std::size_t>(input.size(), 65536));
+      if (n > 0) {
+        input.remove_prefix(static_cast<std::size_t>(n));
+      } else if (errno != EINTR && errno != EAGAIN) {
+        input = {};  // the program stopped reading
+      }
+    }
+    if (out_open && (fds[1].revents & (POLLIN | POLLHUP)) != 0) {
+      ReadAvailable(out_pipe[0], outcome.out, out_open);
+    }
+    if (err_open && (fds[2].revents & (POLLIN | POLLHUP)) != 0) {
+      ReadAvailable(err_pipe[0], outcome.err, err_open);
+    }
+  }
+  if (options.output == Output::kPipe) ::close(out_pipe[0]);
+  ::close(err_pipe[0]);
+  outcome.status = WaitStatus(pid);
+  if (!out_file.empty()) {
+    const int fd = ::open(out_file.c_str(), O_RDONLY);
+    bool open = true;
+    while (open) ReadAvailable(fd, outcome.out, open);
+    ::close(fd);
+    ::unlink(out_file.c_str());
+  }
+  return outcome;
+}
+
+std::vector<std::string> RunInSteps(const std::vector<Step>& steps, const std::string& clock,
+                                    Device device, int* status) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int to_program = -1;    // where the steps' input goes
+  int from_program = -1;  // where the program's output comes from
+  pid_t pid = -1;
+  if (device == Device::kTerminal) {
+    termios raw{};
+    ::cfmakeraw(&raw);  // no echo, no CR LF translation: the program's bytes as written
+    pid = ::forkpty(&to_program, nullptr, &raw, nullptr);
+    if (pid == 0) ExecProgram(clock, {});
+    from_program = to_program;
+  } else {
+    int in_pipe[2];
+    int out_pipe[2];
+    if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0) Fail("pipe");
+    pid = ::fork();
+    if (pid == 0) {
+      ::dup2(in_pipe[0], 0);
+      ::dup2(out_pipe[1], 1);
+      for (int fd = 3; fd < 64; ++fd) ::close(fd);
+      ExecProgram(clock, {});
+    }
+    ::close(in_pipe[0]);
+    ::close(out_pipe[1]);
+    to_program = in_pipe[1];
+    from_program = out_pipe[0];
+  }
+  if (pid < 0) Fail("fork");
+  std::vector<std::string> seen_per_step;
+  for (const Step& step : steps) {
+    if (!step.input.empty() && ::write(to_program, step.input.data(), step.input.size()) !=
+                                   static_cast<ssize_t>(step.input.size())) {
+      Fail("write to the program");
+    }
+    std::string seen;
+    for (;;) {
+      pollfd fd{from_program, POLLIN, 0};
+      if (::poll(&fd, 1, step.settle_ms) <= 0) break;
+      bool open = true;
+      ReadAvailable(from_program, seen, open);
+      if (!open) break;
+    }
+    seen_per_step.push_back(seen);
+  }
+  ::close(to_program);
+  if (from_program != to_program) ::close(from_program);
+  *status = WaitStatus(pid);
+  return seen_per_step;
+}
+
+}  // namespace nongli::test

@@ -92,6 +92,7 @@ std::string FunctionAt(const std::string& address) {
 struct InputCase {
   const char* name;
   std::string input;
+  friend void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SameDateTest : public testing::TestWithParam<InputCase> {};
@@ -138,6 +139,7 @@ struct FailureCase {
   const char* class_name;
   const char* message;
   const char* raised_in;  // the function the address falls in
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FailureTest : public testing::TestWithParam<FailureCase> {};

@@ -41,6 +41,7 @@ struct ReportCase {
   const char* clock;
   std::vector<std::string> report;  // the 24 lines
   std::vector<std::string> listing;
+  friend void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReportTest : public testing::TestWithParam<ReportCase> {};

@@ -42,6 +42,22 @@ constexpr std::array<LunarYearRow, kLunarYears> SplitWords() {
 
 constexpr int kWalkMonths = 16;
 
+// Day number within the Gregorian year, 1..366.
+std::int32_t DayOfYear(const CivilDate& d) {
+  const auto& lengths = MonthDays[IsLeapYear(d.year) ? 1 : 0];
+  std::int32_t day_of_year = d.day;
+  for (int m = 1; m < d.month; ++m) day_of_year += lengths[static_cast<std::size_t>(m - 1)];
+  return day_of_year;
+}
+
+// The month of the walk after `number`: a leap month after the month the row
+// names (its number negated), else the next number, 12 followed by 1.
+int NextMonthNumber(int number, int leap_after) {
+  if (number == leap_after) return -leap_after;
+  const int next = std::abs(number) + 1;
+  return next == 13 ? 1 : next;
+}
+
 }  // namespace
 
 constexpr std::array<LunarYearRow, kLunarYears> LunarYearTable = SplitWords();
@@ -49,15 +65,10 @@ constexpr std::array<LunarYearRow, kLunarYears> LunarYearTable = SplitWords();
 std::int32_t GetYear(TDateValue date) { return DecodeDate(date).year; }
 std::int32_t GetMonth(TDateValue date) { return DecodeDate(date).month; }
 std::int32_t GetDay(TDateValue date) { return DecodeDate(date).day; }
+std::int32_t GetDayOfYear(TDateValue date) { return DayOfYear(DecodeDate(date)); }
 
-std::int32_t GetDayOfYear(TDateValue date) {
-  const CivilDate d = DecodeDate(date);
-  const auto& lengths = MonthDays[IsLeapYear(d.year) ? 1 : 0];
-  std::int32_t day_of_year = d.day;
-  for (int m = 1; m < d.month; ++m) day_of_year += lengths[static_cast<std::size_t>(m - 1)];
-  return day_of_year;
-}
-
+// Walks the lunar months of the date's Gregorian year from the one holding
+// 1 January until the date's day is reached.
 std::int32_t GetLunarDateCode(TDateValue date) {
   const CivilDate d = DecodeDate(date);
   if (d.year < kFirstLunarYear || d.year > kLastLunarYear) return 0;
@@ -65,42 +76,27 @@ std::int32_t GetLunarDateCode(TDateValue date) {
   const int first_day = row[0] & 0x7F;  // lunar day of 1 January
   const unsigned lengths = (unsigned{row[1]} << 8) | row[2];
   const int leap_after = row[3];
+  // Month i of the walk has 30 days when bit 15 - i is set, else 29.
+  const auto length = [lengths](int i) { return ((lengths >> (15 - i)) & 1U) != 0 ? 30 : 29; };
 
-  // The walk: month numbers (a leap month negated) and lengths, from the month
-  // holding 1 January on.
-  std::array<int, kWalkMonths + 1> number{};
-  std::array<int, kWalkMonths> length{};
-  number[0] = (row[0] & 0x80) != 0 ? 12 : 11;
-  for (int i = 0; i < kWalkMonths; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    length[k] = ((lengths >> (15 - i)) & 1U) != 0 ? 30 : 29;
-    if (number[k] == leap_after) {
-      number[k + 1] = -leap_after;
-    } else {
-      const int next = std::abs(number[k]) + 1;
-      number[k + 1] = next == 13 ? 1 : next;
-    }
-  }
-
-  const int n = GetDayOfYear(date) - 1;  // days since 1 January
-  int month = 0;
-  int day = 0;
-  if (n <= length[0] - first_day) {
-    month = number[0];
-    day = first_day + n;
+  const int n = DayOfYear(d) - 1;  // days since 1 January
+  int number = (row[0] & 0x80) != 0 ? 12 : 11;
+  int passed = length(0) - first_day;  // days of the walk before its second month
+  int day = first_day + n;
+  if (n <= passed) {
     // The month holding 1 January may continue a leap month of the year before.
-    if (d.year > kFirstLunarYear &&
-        GetLunarDateCode(EncodeDate(d.year - 1, 12, 31)) < 0) {
-      month = -month;
+    if (d.year > kFirstLunarYear && GetLunarDateCode(EncodeDate(d.year - 1, 12, 31)) < 0) {
+      number = -number;
     }
   } else {
-    int passed = length[0] - first_day;
-    std::size_t i = 1;
-    while (n > passed + length[i]) passed += length[i++];
-    month = number[i];
+    for (int i = 1; i < kWalkMonths; ++i) {
+      number = NextMonthNumber(number, leap_after);
+      if (n <= passed + length(i)) break;
+      passed += length(i);
+    }
     day = n - passed;
   }
-  return month > 0 ? month * 100 + day : month * 100 - day;
+  return number > 0 ? number * 100 + day : number * 100 - day;
 }
 
 std::int32_t GetLunarMonth(TDateValue date) { return std::abs(GetLunarDateCode(date)) / 100; }

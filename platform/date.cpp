@@ -16,8 +16,9 @@ std::chrono::sys_days DayOf(TDateValue date) {
   if (!std::isfinite(date) || std::fabs(date) > kMaxDecodableDays) {
     RaiseConvertError(kDateDecodeError);
   }
-  // The integer part is the day, also for values before the epoch.
-  return kDateEpoch + std::chrono::days{static_cast<int>(std::trunc(date))};
+  // The integer part is the day, also for values before the epoch (the
+  // conversion truncates toward zero).
+  return kDateEpoch + std::chrono::days{static_cast<int>(date)};
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ const TDateValue kLastDay = Day(2050, 12, 31);
 const auto kDays = static_cast<std::int64_t>(kLastDay - kFirstDay) + 1;  // 54,787
 
 void BM_TableWalk(benchmark::State& state) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (TDateValue v = kFirstDay; v <= kLastDay; v += 1.0) {
       benchmark::DoNotOptimize(nongli::GetLunarDateCode(v));
     }
@@ -44,14 +44,15 @@ BENCHMARK(BM_TableWalk)->Unit(benchmark::kMillisecond);
 
 void BM_Icu(benchmark::State& state) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::Calendar> chinese(icu::Calendar::createInstance(
-      icu::TimeZone::createTimeZone("Asia/Shanghai"), icu::Locale("zh_CN@calendar=chinese"), status));
+  std::unique_ptr<icu::Calendar> chinese(
+      icu::Calendar::createInstance(icu::TimeZone::createTimeZone("Asia/Shanghai"),
+                                    icu::Locale("zh_CN@calendar=chinese"), status));
   if (U_FAILURE(status)) {
     state.SkipWithError("no ICU Chinese calendar");
     return;
   }
   const TDateValue unix_epoch = Day(1970, 1, 1);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (TDateValue v = kFirstDay; v <= kLastDay; v += 1.0) {
       // Noon in China, 04:00 UTC.
       chinese->setTime(((v - unix_epoch) * 86'400.0 + 4 * 3'600.0) * 1000.0, status);
@@ -76,7 +77,7 @@ void BM_LunarToGregorian(benchmark::State& state) {
       for (const std::uint16_t day : {1, 15, 28}) targets.push_back({year, month, day});
     }
   }
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (const Target& t : targets) {
       benchmark::DoNotOptimize(nongli::LunarToGregorian(t.year, t.month, t.day));
     }
@@ -89,7 +90,7 @@ void BM_DateReport(benchmark::State& state) {
   const nongli::RegionalSettings regional = nongli::RegionalSettings::Classic();
   const nongli::Clock clock = [] { return Day(2024, 6, 1) + 0.5; };
   const TDateValue date = Day(2013, 5, 21);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     nongli::StringSink sink;
     nongli::ConsoleWriter out(sink);
     nongli::PrintDateReport(out, regional, clock, date, 2013, 5, 21);
@@ -124,9 +125,10 @@ int main(int argc, char** argv) {
   const double walk = reporter.Time("BM_TableWalk");
   const double icu = reporter.Time("BM_Icu/min_time:2.000");
   if (walk > 0 && icu > 0) {
-    std::printf("\n%lld days: table walk %.1f ns a day, ICU %.1f ns a day: the walk is %.0f times faster\n",
-                static_cast<long long>(kDays), walk * 1e6 / static_cast<double>(kDays),
-                icu * 1e6 / static_cast<double>(kDays), icu / walk);
+    std::printf(
+        "\n%lld days: table walk %.1f ns a day, ICU %.1f ns a day: the walk is %.0f times faster\n",
+        static_cast<long long>(kDays), walk * 1e6 / static_cast<double>(kDays),
+        icu * 1e6 / static_cast<double>(kDays), icu / walk);
   }
   benchmark::Shutdown();
   return 0;

@@ -10,7 +10,7 @@
 
 namespace nongli {
 
-using namespace gbk_literals;
+using gbk_literals::operator""_gbk;
 
 namespace {
 
@@ -22,8 +22,8 @@ struct FixedFestival {
 
 // Day 15 has two rules: the eighth month is tested before the first.
 constexpr FixedFestival kFixedFestivals[] = {
-    {1, "正月"_gbk, "春节"_gbk},   {5, "五月"_gbk, "端午节"_gbk}, {7, "七月"_gbk, "七夕节"_gbk},
-    {8, "腊月"_gbk, "腊八节"_gbk}, {9, "九月"_gbk, "重阳节"_gbk}, {15, "八月"_gbk, "中秋节"_gbk},
+    {1, "正月"_gbk, "春节"_gbk},    {5, "五月"_gbk, "端午节"_gbk}, {7, "七月"_gbk, "七夕节"_gbk},
+    {8, "腊月"_gbk, "腊八节"_gbk},  {9, "九月"_gbk, "重阳节"_gbk}, {15, "八月"_gbk, "中秋节"_gbk},
     {15, "正月"_gbk, "元宵节"_gbk},
 };
 

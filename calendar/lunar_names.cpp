@@ -8,13 +8,16 @@
 
 namespace nongli {
 
-using namespace gbk_literals;
+using gbk_literals::operator""_gbk;
 
+// clang-format off
 constexpr std::array<std::string_view, 12> LunarMonthNames = {
     "正"_gbk, "二"_gbk, "三"_gbk, "四"_gbk, "五"_gbk, "六"_gbk,
     "七"_gbk, "八"_gbk, "九"_gbk, "十"_gbk, "冬"_gbk, "腊"_gbk,
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<std::string_view, 30> LunarDayNames = {
     "初一"_gbk, "初二"_gbk, "初三"_gbk, "初四"_gbk, "初五"_gbk,
     "初六"_gbk, "初七"_gbk, "初八"_gbk, "初九"_gbk, "初十"_gbk,
@@ -23,6 +26,7 @@ constexpr std::array<std::string_view, 30> LunarDayNames = {
     "廿一"_gbk, "廿二"_gbk, "廿三"_gbk, "廿四"_gbk, "廿五"_gbk,
     "廿六"_gbk, "廿七"_gbk, "廿八"_gbk, "廿九"_gbk, "三十"_gbk,
 };
+// clang-format on
 
 Text GetLunarMonthName(TDateValue date) {
   const std::int32_t month = GetLunarDateCode(date) / 100;

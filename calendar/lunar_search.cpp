@@ -31,8 +31,10 @@ bool Matches(TDateValue candidate, int month, int day) {
 // The first matching day after `start` (which is not tested itself).
 std::optional<TDateValue> SearchAfter(TDateValue start, int month, int day) {
   if (day > kMaxLunarDay) return std::nullopt;
-  for (TDateValue candidate = std::max(start, kLastDayBeforeTable) + 1.0;
-       candidate <= kLastDayOfTable; candidate += 1.0) {
+  // Whole days: every start is an encoded date.
+  const int first = static_cast<int>(std::max(start, kLastDayBeforeTable)) + 1;
+  const int last = static_cast<int>(kLastDayOfTable);
+  for (int candidate = first; candidate <= last; ++candidate) {
     if (Matches(candidate, month, day)) return candidate;
   }
   return std::nullopt;
@@ -40,10 +42,11 @@ std::optional<TDateValue> SearchAfter(TDateValue start, int month, int day) {
 
 // The search for the 12th lunar month starts in December of the year before.
 // December of year 0 cannot be encoded; it lies long before 1901, so December
-// of year 1 serves as well.
+// of year 1 serves as well.  Before year 1 no start date exists.
 int StartYear(std::int32_t year, int month) {
-  const std::int32_t start_year = month > 11 ? year - 1 : year;
-  return start_year == 0 && year == 1 ? 1 : start_year;
+  if (month <= 11) return year;
+  if (year <= kMinEncodableYear) return year == kMinEncodableYear ? year : 0;
+  return year - 1;
 }
 
 }  // namespace
@@ -60,10 +63,9 @@ std::optional<TDateValue> GetLunarDateThisYear(TDateValue date, std::int32_t cur
   // Day 29 or 30 of the 2nd month has no Gregorian twin in February: start
   // from February's last day instead.
   const int start_year = StartYear(current_year, month);
-  const int start_day =
-      start_year >= kMinEncodableYear && start_year <= kMaxEncodableYear
-          ? std::min(day, DaysInMonth(start_year, month))
-          : day;
+  const int start_day = start_year >= kMinEncodableYear && start_year <= kMaxEncodableYear
+                            ? std::min(day, DaysInMonth(start_year, month))
+                            : day;
   return SearchAfter(EncodeDate(start_year, month, start_day), month, day);
 }
 

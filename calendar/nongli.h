@@ -84,7 +84,8 @@ extern const std::array<std::string_view, 10> HeavenlyStems;
 extern const std::array<std::string_view, 24> SolarTermNames;
 // Twelve bytes a year, one a month: the first term on day 15 − high half, the
 // second on day 15 + low half.
-extern const std::array<std::uint8_t, kLunarYears * 12> SolarTermTable;
+inline constexpr std::size_t kSolarTermTableSize = std::size_t{kLunarYears} * 12;
+extern const std::array<std::uint8_t, kSolarTermTableSize> SolarTermTable;
 
 // The term number 1..24 of the day, or 0 (also for a year outside 1901..2050
 // or a month outside 1..12).

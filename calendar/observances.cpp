@@ -8,7 +8,7 @@
 
 namespace nongli {
 
-using namespace gbk_literals;
+using gbk_literals::operator""_gbk;
 
 namespace {
 
@@ -42,8 +42,8 @@ constexpr FixedDay kJuly[] = {{1, "建党节"_gbk}, {11, "人口日"_gbk}};
 constexpr FixedDay kAugust[] = {{1, "建军节"_gbk}};
 constexpr FixedDay kSeptember[] = {{8, "扫盲日"_gbk},  {10, "教师节"_gbk}, {17, "和平日"_gbk},
                                    {20, "爱牙日"_gbk}, {22, "聋人节"_gbk}, {27, "旅游日"_gbk}};
-constexpr FixedDay kOctober[] = {{1, "国庆节"_gbk},  {4, "动物日"_gbk},  {6, "老人节"_gbk},
-                                 {7, "住房日"_gbk},  {9, "邮政日"_gbk},  {15, "盲人节"_gbk},
+constexpr FixedDay kOctober[] = {{1, "国庆节"_gbk},  {4, "动物日"_gbk}, {6, "老人节"_gbk},
+                                 {7, "住房日"_gbk},  {9, "邮政日"_gbk}, {15, "盲人节"_gbk},
                                  {16, "粮食日"_gbk}, {31, "万圣节"_gbk}};
 constexpr FixedDay kNovember[] = {{8, "记者日"_gbk}, {9, "消防日"_gbk}, {17, "大学生"_gbk}};
 constexpr FixedDay kDecember[] = {{9, "足球日"_gbk}, {24, "平安夜"_gbk}, {25, "圣诞节"_gbk}};

@@ -7,14 +7,16 @@
 
 namespace nongli {
 
-using namespace gbk_literals;
+using gbk_literals::operator""_gbk;
 
+// clang-format off
 constexpr std::array<std::string_view, 24> SolarTermNames = {
     "小寒"_gbk, "大寒"_gbk, "立春"_gbk, "雨水"_gbk, "惊蛰"_gbk, "春分"_gbk,
     "清明"_gbk, "谷雨"_gbk, "立夏"_gbk, "小满"_gbk, "芒种"_gbk, "夏至"_gbk,
     "小暑"_gbk, "大暑"_gbk, "立秋"_gbk, "处暑"_gbk, "白露"_gbk, "秋分"_gbk,
     "寒露"_gbk, "霜降"_gbk, "立冬"_gbk, "小雪"_gbk, "大雪"_gbk, "冬至"_gbk,
 };
+// clang-format on
 
 namespace {
 
@@ -178,9 +180,9 @@ constexpr std::uint8_t HexDigit(char c) {
   return static_cast<std::uint8_t>(c <= '9' ? c - '0' : c - 'A' + 10);
 }
 
-constexpr std::array<std::uint8_t, kLunarYears * 12> ParseRows() {
-  std::array<std::uint8_t, kLunarYears * 12> bytes{};
-  for (std::size_t y = 0; y < kLunarYears; ++y) {
+constexpr std::array<std::uint8_t, kSolarTermTableSize> ParseRows() {
+  std::array<std::uint8_t, kSolarTermTableSize> bytes{};
+  for (std::size_t y = 0; y < std::size_t{kLunarYears}; ++y) {
     for (std::size_t m = 0; m < 12; ++m) {
       const std::string_view hex = kSolarTermRows[y].substr(2 * m, 2);
       bytes[y * 12 + m] = static_cast<std::uint8_t>(HexDigit(hex[0]) << 4 | HexDigit(hex[1]));
@@ -193,12 +195,12 @@ constexpr int kMidMonth = 15;
 
 }  // namespace
 
-constexpr std::array<std::uint8_t, kLunarYears * 12> SolarTermTable = ParseRows();
+constexpr std::array<std::uint8_t, kSolarTermTableSize> SolarTermTable = ParseRows();
 
 std::uint16_t GetSolarTermIndex(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   if (year < kFirstLunarYear || year > kLastLunarYear || month < 1 || month > 12) return 0;
-  const std::uint8_t days =
-      SolarTermTable[static_cast<std::size_t>((year - kFirstLunarYear) * 12 + (month - 1))];
+  const std::size_t row = std::size_t{year} - kFirstLunarYear;
+  const std::uint8_t days = SolarTermTable[row * 12 + month - 1];
   if (day < kMidMonth) {
     return day == kMidMonth - (days >> 4) ? static_cast<std::uint16_t>(2 * month - 1) : 0;
   }
@@ -207,9 +209,9 @@ std::uint16_t GetSolarTermIndex(std::uint16_t year, std::uint16_t month, std::ui
 
 Text GetSolarTermName(TDateValue date) {
   const CivilDate d = DecodeDate(date);
-  const int term = GetSolarTermIndex(static_cast<std::uint16_t>(d.year),
-                                     static_cast<std::uint16_t>(d.month),
-                                     static_cast<std::uint16_t>(d.day));
+  const int term =
+      GetSolarTermIndex(static_cast<std::uint16_t>(d.year), static_cast<std::uint16_t>(d.month),
+                        static_cast<std::uint16_t>(d.day));
   if (term < 1 || term > 24) return {};
   return Text(SolarTermNames[static_cast<std::size_t>(term - 1)]);
 }

@@ -10,21 +10,27 @@
 
 namespace nongli {
 
-using namespace gbk_literals;
+using gbk_literals::operator""_gbk;
 
+// clang-format off
 constexpr std::array<std::string_view, 12> ZodiacAnimals = {
     "子鼠"_gbk, "丑牛"_gbk, "寅虎"_gbk, "卯兔"_gbk, "辰龙"_gbk, "巳蛇"_gbk,
     "午马"_gbk, "未羊"_gbk, "申猴"_gbk, "酉鸡"_gbk, "戌狗"_gbk, "亥猪"_gbk,
 };
+// clang-format on
 
 constexpr std::array<std::string_view, 10> HeavenlyStems = {
-    "甲"_gbk, "乙"_gbk, "丙"_gbk, "丁"_gbk, "戊"_gbk, "己"_gbk, "庚"_gbk, "辛"_gbk, "壬"_gbk, "癸"_gbk,
+    "甲"_gbk, "乙"_gbk, "丙"_gbk, "丁"_gbk, "戊"_gbk,
+    "己"_gbk, "庚"_gbk, "辛"_gbk, "壬"_gbk, "癸"_gbk,
 };
 
 namespace {
 
 constexpr int kBranchAnchorYear = 1972;  // 子
 constexpr int kStemAnchorYear = 1974;    // 甲
+// The stems of the 12th and 11th lunar months, leap or not.
+constexpr std::string_view kTwelfthMonthStem = "腊"_gbk;
+constexpr std::string_view kEleventhMonthStem = "冬"_gbk;
 
 // Whether a day of January to March still lies in the 11th or 12th lunar month
 // of the year before.  A date without a lunar month (outside 1901..2050) has
@@ -32,7 +38,8 @@ constexpr int kStemAnchorYear = 1974;    // 甲
 bool BelongsToPreviousYear(TDateValue date) {
   if (GetMonth(date) > 3) return false;
   const Text month_name = GetLunarMonthName(date);
-  return month_name.find("腊"_gbk) != Text::npos || month_name.find("冬"_gbk) != Text::npos;
+  return month_name.find(kTwelfthMonthStem) != Text::npos ||
+         month_name.find(kEleventhMonthStem) != Text::npos;
 }
 
 // (year − anchor) mod cycle, from 0 to cycle − 1, one lower in the previous-year

@@ -8,7 +8,7 @@
 
 int main() {
   // A closed pipe on standard output is reported as an I/O error, not a signal.
-  std::signal(SIGPIPE, SIG_IGN);
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   nongli::FdSink standard_output(1);
   nongli::FdSink standard_error(2);
   nongli::ConsoleWriter out(standard_output);

@@ -82,7 +82,9 @@ std::optional<std::int32_t> ParseConsoleInteger(std::string_view token) {
     token.remove_prefix(1);
   }
   if (token.empty()) return std::nullopt;
-  const std::uint64_t limit = base == 16 ? 0xFFFF'FFFFULL : negative ? 0x8000'0000ULL : 0x7FFF'FFFFULL;
+  const std::uint64_t limit = base == 16 ? 0xFFFF'FFFFULL
+                              : negative ? 0x8000'0000ULL
+                                         : 0x7FFF'FFFFULL;
   std::uint64_t value = 0;
   for (const char c : token) {
     const int digit = DigitValue(c);
@@ -207,12 +209,13 @@ std::string FormatReal(long double number) {
   if (number == 0) number = 0;  // no "-" for a negative zero
   // d.dddddddddddddde+XX: fifteen significant digits.
   std::array<char, 64> digits{};
-  std::snprintf(digits.data(), digits.size(), "%.14Le", std::fabs(number));
+  static_cast<void>(std::snprintf(digits.data(), digits.size(), "%.14Le", std::fabs(number)));
   const std::string_view text(digits.data());
   const std::size_t e = text.find('e');
   const int exponent = std::atoi(text.data() + e + 1);
   std::array<char, 16> tail{};
-  std::snprintf(tail.data(), tail.size(), "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  static_cast<void>(std::snprintf(tail.data(), tail.size(), "E%c%04d", exponent < 0 ? '-' : '+',
+                                  std::abs(exponent)));
   std::string result(1, std::signbit(number) ? '-' : ' ');
   result.append(text.substr(0, e));
   result.append(tail.data());

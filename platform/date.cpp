@@ -24,8 +24,8 @@ std::chrono::sys_days DayOf(TDateValue date) {
 }  // namespace
 
 TDateValue EncodeDate(int year, int month, int day) {
-  if (year < kMinEncodableYear || year > kMaxEncodableYear || month < 1 || month > 12 ||
-      day < 1 || day > DaysInMonth(year, month)) {
+  if (year < kMinEncodableYear || year > kMaxEncodableYear || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month)) {
     RaiseConvertError(kDateEncodeError);
   }
   return DateValueOf(std::chrono::year{year} / month / day);

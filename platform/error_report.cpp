@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 // Start of the program image as loaded (the GNU linker's symbol).
@@ -15,7 +15,8 @@ namespace nongli {
 std::string FormatErrorReport(std::string_view class_name, std::string_view module,
                               std::uintptr_t offset, std::string_view message) {
   std::array<char, 16> address{};
-  std::snprintf(address.data(), address.size(), "%08lX", static_cast<unsigned long>(offset));
+  static_cast<void>(
+      std::snprintf(address.data(), address.size(), "%08lX", static_cast<unsigned long>(offset)));
   std::string report = "Exception ";
   report.append(class_name).append(" in module ").append(module);
   report.append(" at ").append(address.data()).append(".\r\n");
@@ -40,8 +41,8 @@ std::uintptr_t ModuleOffset(const void* address) {
 
 int ReportUnhandledError(const Exception& error, ConsoleWriter& out, ByteSink& err) {
   out.FlushQuietly();
-  static_cast<void>(err.Write(
-      FormatErrorReport(error.ClassName(), ModuleName(), ModuleOffset(error.Address()), error.what())));
+  static_cast<void>(err.Write(FormatErrorReport(error.ClassName(), ModuleName(),
+                                                ModuleOffset(error.Address()), error.what())));
   return 1;
 }
 

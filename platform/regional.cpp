@@ -37,18 +37,21 @@ std::tm BrokenDown(TDateValue date) {
   tm.tm_sec = static_cast<int>(seconds % 60);
   tm.tm_wday = DayOfWeek(date) - 1;
   const std::chrono::year year{day.year};
-  tm.tm_yday = static_cast<int>(DateValueOf(year / day.month / day.day) - DateValueOf(year / 1 / 1));
+  tm.tm_yday =
+      static_cast<int>(DateValueOf(year / day.month / day.day) - DateValueOf(year / 1 / 1));
   return tm;
 }
 
 // Text in the locale's character set, as GBK; a character that GBK lacks is
 // transliterated or written as "?".
 std::string ToGbk(const std::string& text, const std::string& codeset) {
-  const bool ascii = std::none_of(text.begin(), text.end(),
-                                  [](char c) { return (static_cast<unsigned char>(c) & 0x80U) != 0; });
+  const bool ascii = std::none_of(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0x80U) != 0;
+  });
   if (ascii) return text;
   iconv_t cd = iconv_open("GBK//TRANSLIT", codeset.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  // iconv_open's failure value is (iconv_t)-1.
+  if (cd == reinterpret_cast<iconv_t>(-1)) return text;  // NOLINT(performance-no-int-to-ptr)
   std::string out;
   std::array<char, 256> chunk{};
   char* in = const_cast<char*>(text.data());

@@ -35,7 +35,7 @@ class RegionalSettings {
 
   std::string date_pattern_;  // strftime pattern; empty for the classic m/d/yy
   std::string time_pattern_;
-  std::string codeset_;       // character set of the locale's texts
+  std::string codeset_;  // character set of the locale's texts
 };
 
 }  // namespace nongli

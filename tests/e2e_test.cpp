@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gbk.h"
 #include "run_program.h"
+#include "text.h"
 
 namespace nongli {
 namespace {
@@ -24,7 +24,9 @@ constexpr std::string_view kYearPrompt = "Input the Year: YYYY(E.x 2013) ---> ";
 constexpr std::string_view kMonthPrompt = "Input the Month: MM (E.x 1) ---> ";
 constexpr std::string_view kDayPrompt = "Input the Day: DD (E.x 21) ---> ";
 
-std::string Prompts() { return std::string(kYearPrompt) + std::string(kMonthPrompt) + std::string(kDayPrompt); }
+std::string Prompts() {
+  return std::string(kYearPrompt) + std::string(kMonthPrompt) + std::string(kDayPrompt);
+}
 
 // The 24 report lines, given in UTF-8: CR LF after each but the last.
 std::string Report(const std::vector<std::string>& lines) {
@@ -53,9 +55,18 @@ std::string ListingFrom1June2024() {
 
 // 21 May 2013 with the clock in 2024.
 std::string Report21May2013() {
-  return Report({"141", "四月", "四月", "4", "12", "十二", "十二", "", "", "十二", "四月十二",
-                 "四月十二", "十二", "巳蛇", "5", "癸巳", "小满", "10", "5/19/24", "6/29/13", "",
-                 "-3.87600000000000E+0003", "双子座", "双子座"});
+  return Report({"141",      "四月",
+                 "四月",     "4",
+                 "12",       "十二",
+                 "十二",     "",
+                 "",         "十二",
+                 "四月十二", "四月十二",
+                 "十二",     "巳蛇",
+                 "5",        "癸巳",
+                 "小满",     "10",
+                 "5/19/24",  "6/29/13",
+                 "",         "-3.87600000000000E+0003",
+                 "双子座",   "双子座"});
 }
 
 std::string NormalRun21May2013() { return Prompts() + Report21May2013() + ListingFrom1June2024(); }
@@ -78,7 +89,8 @@ std::optional<ErrorReport> ParseErrorReport(const std::string& err) {
 
 // The function that holds the address, by the program's symbols.
 std::string FunctionAt(const std::string& address) {
-  const std::string command = std::string(NONGLI_ADDR2LINE) + " -f -C -e " + NONGLI_PROGRAM + " 0x" + address;
+  const std::string command =
+      std::string(NONGLI_ADDR2LINE) + " -f -C -e " + NONGLI_PROGRAM + " 0x" + address;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   std::array<char, 512> line{};
   std::string function = std::fgets(line.data(), line.size(), pipe) != nullptr ? line.data() : "";
@@ -118,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                     InputCase{"NegativeReduced", "-63523\n-65531\n-65515\n\n\n"},
                     InputCase{"EndOfInputAfterTheThirdNumber", "2013\n5\n21"},
                     InputCase{"CtrlZAfterTheThirdNumber", "2013\n5\n21\n\x1A\n\n"},
-                    InputCase{"WaitsDiscardWholeLines", "2013\n5\n21 more\nanything at all\nand this\n"}),
+                    InputCase{"WaitsDiscardWholeLines",
+                              "2013\n5\n21 more\nanything at all\nand this\n"}),
     [](const testing::TestParamInfo<InputCase>& info) { return info.param.name; });
 
 TEST(EndToEndTest, OutputToAFileIsTheSame) {
@@ -167,11 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid numeric input.", "ConsoleReader::RaisePendingError"},
         FailureCase{"LoneMinus", "2013\n-\n", kTwoPrompts, "EInOutError", "Invalid numeric input.",
                     "ConsoleReader::RaisePendingError"},
-        FailureCase{"LoneDollar", "2013\n5\n$\n", Prompts(), "EInOutError", "Invalid numeric input.",
-                    "ConsoleReader::RaisePendingError"},
+        FailureCase{"LoneDollar", "2013\n5\n$\n", Prompts(), "EInOutError",
+                    "Invalid numeric input.", "ConsoleReader::RaisePendingError"},
         FailureCase{"DecimalOutOfRange", "2147483648\n", kOnePrompt, "EInOutError",
                     "Invalid numeric input.", "ConsoleReader::RaisePendingError"},
-        FailureCase{"BinaryGarbage", std::string("\xD5\xFD\x00\xFF\n", 5), kOnePrompt, "EInOutError",
+        FailureCase{"BinaryGarbage", test::Bytes("\xD5\xFD\x00\xFF\n"), kOnePrompt, "EInOutError",
                     "Invalid numeric input.", "ConsoleReader::RaisePendingError"},
         FailureCase{"TwentyNinthFebruaryOfACommonYear", "2013\n2\n29\n", Prompts(), "EConvertError",
                     "Invalid argument to date encode.", "EncodeDate"},
@@ -181,8 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid argument to date encode.", "EncodeDate"},
         FailureCase{"NoInputAtAll", "", Prompts(), "EConvertError",
                     "Invalid argument to date encode.", "EncodeDate"},
-        FailureCase{"CtrlZBeforeTheDay", "2013\n5\n\x1A" "21\n", Prompts(), "EConvertError",
-                    "Invalid argument to date encode.", "EncodeDate"},
+        FailureCase{"CtrlZBeforeTheDay",
+                    "2013\n5\n\x1A"
+                    "21\n",
+                    Prompts(), "EConvertError", "Invalid argument to date encode.", "EncodeDate"},
         FailureCase{"MonthThirteen", "2013\n13\n1\n", Prompts(), "EConvertError",
                     "Invalid argument to date encode.", "EncodeDate"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
@@ -197,7 +212,7 @@ TEST(EndToEndTest, ThirtyThreeCharacterTokenLeavesTheRestOnItsLine) {
 
 TEST(EndToEndTest, VeryLongLinesAndNulBytes) {
   std::string input = "2013" + std::string(1 << 20, ' ') + std::string(1 << 20, 'z') + "\n";
-  input += std::string("\0\0\0 5\n21\n", 10);
+  input += test::Bytes("\0\0\0 5\n21\n");
   input += std::string(1 << 20, '\0') + "\n\n";
   const auto outcome = RunProgram(input);
   EXPECT_EQ(outcome.status, 0);
@@ -245,7 +260,8 @@ const std::vector<test::Step> kSteps = {
 
 TEST(EndToEndTest, ListingReachesATerminalBeforeTheSecondWait) {
   int status = -1;
-  const auto seen = test::RunInSteps(kSteps, "2024-06-01 12:00:00", test::Device::kTerminal, &status);
+  const auto seen =
+      test::RunInSteps(kSteps, "2024-06-01 12:00:00", test::Device::kTerminal, &status);
   ASSERT_EQ(seen.size(), 4U);
   EXPECT_EQ(seen[0], std::string(kYearPrompt));
   EXPECT_EQ(seen[1], std::string(kMonthPrompt) + std::string(kDayPrompt) + Report21May2013());

@@ -28,7 +28,8 @@ UDate NoonInChina(TDateValue date) {
 std::string Ranges(const std::vector<TDateValue>& days) {
   std::string text;
   for (std::size_t i = 0; i < days.size(); ++i) {
-    if (i > 0 && days[i] == days[i - 1] + 1.0 && i + 1 < days.size() && days[i + 1] == days[i] + 1.0) {
+    if (i > 0 && days[i] == days[i - 1] + 1.0 && i + 1 < days.size() &&
+        days[i + 1] == days[i] + 1.0) {
       continue;
     }
     const CivilDate d = DecodeDate(days[i]);

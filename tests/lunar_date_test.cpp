@@ -5,7 +5,7 @@
 #include "calendar/gbk.h"
 #include "calendar/nongli.h"
 #include "dates.h"
-#include "gbk.h"
+#include "text.h"
 
 namespace nongli {
 namespace {
@@ -20,13 +20,13 @@ TEST(LunarDateCodeTest, KnownDates) {
     std::int32_t code;
   };
   const Case cases[] = {
-      {1900, 12, 31, 0},     {1901, 1, 1, 1111},     {2050, 12, 31, 1118}, {2051, 1, 1, 0},
-      {1901, 2, 19, 101},    {1901, 2, 18, 1230},    {2000, 2, 5, 101},    {2000, 2, 4, 1229},
-      {2013, 2, 10, 101},    {2013, 5, 21, 412},     {2023, 3, 21, 230},   {2023, 3, 22, -201},
-      {2023, 4, 19, -229},   {2023, 4, 20, 301},     {2020, 5, 23, -401},  {2020, 6, 20, -429},
-      {2020, 6, 21, 501},    {2033, 12, 21, 1130},   {2033, 12, 22, -1101}, {2033, 12, 31, -1110},
-      {2034, 1, 1, -1111},   {2034, 1, 19, -1129},   {2034, 1, 20, 1201},  {2020, 5, 22, 430},
-      {1, 1, 1, 0},          {9999, 12, 31, 0},
+      {1900, 12, 31, 0},   {1901, 1, 1, 1111},   {2050, 12, 31, 1118},  {2051, 1, 1, 0},
+      {1901, 2, 19, 101},  {1901, 2, 18, 1230},  {2000, 2, 5, 101},     {2000, 2, 4, 1229},
+      {2013, 2, 10, 101},  {2013, 5, 21, 412},   {2023, 3, 21, 230},    {2023, 3, 22, -201},
+      {2023, 4, 19, -229}, {2023, 4, 20, 301},   {2020, 5, 23, -401},   {2020, 6, 20, -429},
+      {2020, 6, 21, 501},  {2033, 12, 21, 1130}, {2033, 12, 22, -1101}, {2033, 12, 31, -1110},
+      {2034, 1, 1, -1111}, {2034, 1, 19, -1129}, {2034, 1, 20, 1201},   {2020, 5, 22, 430},
+      {1, 1, 1, 0},        {9999, 12, 31, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetLunarDateCode(D(c.year, c.month, c.day)), c.code)
@@ -104,7 +104,8 @@ TEST(LunarDateCodeTest, SweepOverEveryDayKeepsTheInvariants) {
 // Names
 
 TEST(LunarNamesTest, NameListsAreTheirGbkBytes) {
-  const char* const months[] = {"正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
+  const char* const months[] = {"正", "二", "三", "四", "五", "六",
+                                "七", "八", "九", "十", "冬", "腊"};
   for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(LunarMonthNames[i], Gbk(months[i])) << i;
   const char* const days[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八",
                               "初九", "初十", "十一", "十二", "十三", "十四", "十五", "十六",
@@ -142,7 +143,8 @@ TEST(LunarNamesTest, MonthDayAndDateNames) {
   };
   for (const Case& c : cases) {
     const TDateValue date = D(c.year, c.month, c.day);
-    EXPECT_EQ(Utf8(GetLunarMonthName(date)), c.month_name) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(Utf8(GetLunarMonthName(date)), c.month_name)
+        << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(GetLunarMonthName(date), Gbk(c.month_name));
     EXPECT_EQ(GetLunarDayName(date), Gbk(c.day_name));
     EXPECT_EQ(GetLunarDateName(date), Gbk(std::string(c.month_name) + c.day_name));

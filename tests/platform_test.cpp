@@ -10,6 +10,7 @@
 #include "platform/error_report.h"
 #include "platform/errors.h"
 #include "platform/regional.h"
+#include "text.h"
 
 namespace nongli {
 namespace {
@@ -84,7 +85,7 @@ TEST(DateTest, LeapYearsMonthLengthsAndWeekdays) {
 
 TEST(ParseConsoleIntegerTest, Table) {
   struct Case {
-    const char* token;
+    const char* token = nullptr;
     std::optional<std::int32_t> value;
   };
   const Case cases[] = {
@@ -149,7 +150,7 @@ ReadResult ReadNumbers(std::string_view input, int count) {
 }
 
 TEST(ConsoleReaderTest, SkipsBlankLinesAndControlCharacters) {
-  const std::string input("\r\n\n \t\x01\0 2013\r\n\n\n5\n   21  \n", 27);
+  const std::string input = test::Bytes("\r\n\n \t\x01\0 2013\r\n\n\n5\n   21  \n");
   EXPECT_EQ(ReadNumbers(input, 3).numbers, (std::vector<std::int32_t>{2013, 5, 21}));
 }
 
@@ -166,8 +167,16 @@ TEST(ConsoleReaderTest, EndOfInputGivesZeroWithoutError) {
 }
 
 TEST(ConsoleReaderTest, CtrlZEndsTheInput) {
-  EXPECT_EQ(ReadNumbers("2013\n\x1A" "5\n21\n", 3).numbers, (std::vector<std::int32_t>{2013, 0, 0}));
-  EXPECT_EQ(ReadNumbers("20\x1A" "13\n5\n", 2).numbers, (std::vector<std::int32_t>{20, 0}));
+  EXPECT_EQ(ReadNumbers("2013\n\x1A"
+                        "5\n21\n",
+                        3)
+                .numbers,
+            (std::vector<std::int32_t>{2013, 0, 0}));
+  EXPECT_EQ(ReadNumbers("20\x1A"
+                        "13\n5\n",
+                        2)
+                .numbers,
+            (std::vector<std::int32_t>{20, 0}));
 }
 
 TEST(ConsoleReaderTest, TokensStopAfterThirtyTwoCharacters) {
@@ -305,9 +314,10 @@ TEST(RegionalSettingsTest, ClassicShortDateIsMonthDayTwoDigitYear) {
 }
 
 TEST(ErrorReportTest, ThreeLinesWithCrLf) {
-  EXPECT_EQ(FormatErrorReport("EConvertError", "nongli", 0x1A2F0, "Invalid argument to date encode"),
-            "Exception EConvertError in module nongli at 0001A2F0.\r\n"
-            "Invalid argument to date encode.\r\n\r\n");
+  EXPECT_EQ(
+      FormatErrorReport("EConvertError", "nongli", 0x1A2F0, "Invalid argument to date encode"),
+      "Exception EConvertError in module nongli at 0001A2F0.\r\n"
+      "Invalid argument to date encode.\r\n\r\n");
   EXPECT_EQ(FormatErrorReport("EInOutError", "x", 0, "Ends with a stop."),
             "Exception EInOutError in module x at 00000000.\r\nEnds with a stop.\r\n\r\n");
 }

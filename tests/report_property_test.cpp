@@ -9,6 +9,7 @@
 #include "calendar/nongli.h"
 #include "console/report.h"
 #include "dates.h"
+#include "text.h"
 
 namespace nongli {
 namespace {
@@ -20,16 +21,10 @@ std::vector<std::string> RenderReport(int year, int month, int day, int clock_ye
   ConsoleWriter out(sink);
   const RegionalSettings regional = RegionalSettings::Classic();
   const Clock clock = [clock_year] { return D(clock_year, 7, 1) + 0.5; };
-  PrintDateReport(out, regional, clock, EncodeDate(year, month, day), static_cast<std::uint16_t>(year),
-                  static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
-  const std::string& text = sink.Bytes();
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  lines.push_back(text.substr(start));  // line 24 has no line end
-  return lines;
+  PrintDateReport(out, regional, clock, EncodeDate(year, month, day),
+                  static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                  static_cast<std::uint16_t>(day));
+  return test::SplitCrLf(sink.Bytes());  // line 24 has no line end
 }
 
 std::string DateText(const std::optional<TDateValue>& date) {
@@ -39,9 +34,9 @@ std::string DateText(const std::optional<TDateValue>& date) {
 TEST(ReportPropertyTest, EachLineIsItsOperationAndTwinLinesAgree) {
   const int clock_year = 2024;
   for (int year = 1901; year <= 2050; ++year) {
-    for (const auto& [month, day] : {std::pair{1, 1}, std::pair{2, 14}, std::pair{3, 31},
-                                    std::pair{5, year % 28 + 1}, std::pair{8, 23},
-                                    std::pair{10, year % 31 + 1}, std::pair{12, 31}}) {
+    for (const auto& [month, day] :
+         {std::pair{1, 1}, std::pair{2, 14}, std::pair{3, 31}, std::pair{5, year % 28 + 1},
+          std::pair{8, 23}, std::pair{10, year % 31 + 1}, std::pair{12, 31}}) {
       SCOPED_TRACE(testing::Message() << year << "-" << month << "-" << day);
       const auto l = RenderReport(year, month, day, clock_year);
       ASSERT_EQ(l.size(), 24U);

@@ -20,6 +20,7 @@ namespace {
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 1);
   for (std::string& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;
@@ -60,7 +61,7 @@ void ReadAvailable(int fd, std::string& into, bool& open) {
 }  // namespace
 
 Outcome RunProgram(std::string_view input, const RunOptions& options) {
-  std::signal(SIGPIPE, SIG_IGN);
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   int in_pipe[2];
   int out_pipe[2];
   int err_pipe[2];
@@ -140,7 +141,7 @@ Outcome RunProgram(std::string_view input, const RunOptions& options) {
 
 std::vector<std::string> RunInSteps(const std::vector<Step>& steps, const std::string& clock,
                                     Device device, int* status) {
-  std::signal(SIGPIPE, SIG_IGN);
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   int to_program = -1;    // where the steps' input goes
   int from_program = -1;  // where the program's output comes from
   pid_t pid = -1;

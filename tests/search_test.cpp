@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "calendar/nongli.h"
 #include "dates.h"
 
@@ -15,12 +17,12 @@ TEST(LunarToGregorianTest, Examples) {
   };
   const Case cases[] = {
       {2013, 4, 12, D(2013, 5, 21)},  {2013, 1, 1, D(2013, 2, 10)},
-      {2020, 4, 1, D(2020, 4, 23)},   // the ordinary 4th month before the leap one
+      {2020, 4, 1, D(2020, 4, 23)},  // the ordinary 4th month before the leap one
       {2020, 4, 30, D(2020, 5, 22)},  {2013, 12, 30, D(2013, 2, 9)},  // day 29 of a 29-day month
       {2023, 1, 30, D(2023, 2, 19)},  {2014, 12, 30, D(2014, 1, 30)},
       {2050, 12, 5, D(2049, 12, 29)}, {1900, 5, 5, D(1901, 6, 20)},
       {2013, 5, 21, D(2013, 6, 29)},  {1, 1, 1, D(1901, 2, 19)},
-      {1, 12, 5, D(1901, 1, 24)},     // December of year 0 lies before 1901 too
+      {1, 12, 5, D(1901, 1, 24)},  // December of year 0 lies before 1901 too
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LunarToGregorian(c.year, static_cast<std::uint16_t>(c.month),
@@ -39,6 +41,9 @@ TEST(LunarToGregorianTest, StartDateThatDoesNotExistRaises) {
   EXPECT_THROW(static_cast<void>(LunarToGregorian(0, 5, 5)), EConvertError);
   EXPECT_THROW(static_cast<void>(LunarToGregorian(-7, 12, 5)), EConvertError);
   EXPECT_THROW(static_cast<void>(LunarToGregorian(10000, 1, 1)), EConvertError);
+  // Found by fuzzing: the year before the smallest year overflowed.
+  EXPECT_THROW(static_cast<void>(LunarToGregorian(INT32_MIN, 12, 5)), EConvertError);
+  EXPECT_THROW(static_cast<void>(GetLunarDateThisYear(D(2013, 1, 1), INT32_MIN)), EConvertError);
 }
 
 TEST(LunarToGregorianTest, NoDateInsteadOfAnEndlessSearch) {
@@ -119,11 +124,11 @@ TEST(GetLunarDateThisYearTest, SecondMonthDayThirtyAndTwentyNine) {
     TDateValue expected;
   };
   const Case cases[] = {
-      {day30, 2024, D(2024, 4, 8)},   // 2024's 2nd month has 30 days: 2/30 is 8 April
-      {day29, 2024, D(2024, 4, 7)},   // a leap year still lacks 30 February
-      {day29, 2023, day29},           // a common year lacks 29 February
+      {day30, 2024, D(2024, 4, 8)},  // 2024's 2nd month has 30 days: 2/30 is 8 April
+      {day29, 2024, D(2024, 4, 7)},  // a leap year still lacks 30 February
+      {day29, 2023, day29},          // a common year lacks 29 February
       {day30, 2023, day30},
-      {day30, 2013, D(2013, 4, 9)},   // 2013's 2nd month has 29 days: its last
+      {day30, 2013, D(2013, 4, 9)},  // 2013's 2nd month has 29 days: its last
       {leap29, 2025, D(2025, 3, 28)},
   };
   for (const Case& c : cases) {

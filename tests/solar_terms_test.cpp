@@ -2,7 +2,7 @@
 
 #include "calendar/nongli.h"
 #include "dates.h"
-#include "gbk.h"
+#include "text.h"
 
 namespace nongli {
 namespace {

@@ -29,7 +29,13 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 // faketime CLOCK nongli, in a small fixed environment.
 [[noreturn]] void ExecProgram(const std::string& clock, const std::vector<std::string>& extra) {
   std::vector<std::string> argv = {NONGLI_FAKETIME, clock, NONGLI_PROGRAM};
-  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TZ=UTC", "LC_ALL=C"};
+  // NO_FAKE_STAT: faketime pins the clock only, not file times (its stat
+  // wrappers also upset a sanitized program loading a locale).
+  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TZ=UTC", "LC_ALL=C", "NO_FAKE_STAT=1"};
+  // A sanitized build keeps its options.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  }
   for (const std::string& entry : extra) {
     const std::string name = entry.substr(0, entry.find('=') + 1);
     std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });

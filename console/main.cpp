@@ -1,6 +1,7 @@
 // nongli: type a Gregorian date, read its traditional Chinese calendar.
 
 #include <csignal>
+#include <new>
 
 #include "console/dialogue.h"
 #include "platform/clock.h"
@@ -21,5 +22,8 @@ int main() {
     return 0;
   } catch (const nongli::Exception& error) {
     return nongli::ReportUnhandledError(error, out, standard_error);
+  } catch (const std::bad_alloc&) {
+    return nongli::ReportUnhandledError(nongli::EOutOfMemory("Out of memory", nullptr), out,
+                                        standard_error);
   }
 }

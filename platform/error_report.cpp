@@ -35,6 +35,7 @@ std::string ModuleName() {
 }
 
 std::uintptr_t ModuleOffset(const void* address) {
+  if (address == nullptr) return 0;
   return reinterpret_cast<std::uintptr_t>(address) -
          reinterpret_cast<std::uintptr_t>(&__executable_start);
 }

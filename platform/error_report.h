@@ -19,7 +19,7 @@ namespace nongli {
 // The file name of the running program, without its folder.
 [[nodiscard]] std::string ModuleName();
 
-// The address as an offset from the program's load address.
+// The address as an offset from the program's load address (0 for none).
 [[nodiscard]] std::uintptr_t ModuleOffset(const void* address);
 
 // Flushes `out` (ignoring a failure), writes the report of `error` to `err`

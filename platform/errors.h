@@ -34,6 +34,12 @@ class EInOutError final : public Exception {
   [[nodiscard]] std::string_view ClassName() const noexcept override { return "EInOutError"; }
 };
 
+class EOutOfMemory final : public Exception {
+ public:
+  using Exception::Exception;
+  [[nodiscard]] std::string_view ClassName() const noexcept override { return "EOutOfMemory"; }
+};
+
 inline constexpr std::string_view kDateEncodeError = "Invalid argument to date encode";
 inline constexpr std::string_view kDateDecodeError = "Invalid argument to date decode";
 inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";

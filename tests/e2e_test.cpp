@@ -8,68 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "expected_output.h"
 #include "run_program.h"
 #include "text.h"
 
 namespace nongli {
 namespace {
 
-using test::Gbk;
 using test::Output;
 using test::RunOptions;
 using test::RunProgram;
 using test::Utf8;
 
-constexpr std::string_view kYearPrompt = "Input the Year: YYYY(E.x 2013) ---> ";
-constexpr std::string_view kMonthPrompt = "Input the Month: MM (E.x 1) ---> ";
-constexpr std::string_view kDayPrompt = "Input the Day: DD (E.x 21) ---> ";
+using test::kDayPrompt;
+using test::kMonthPrompt;
+using test::kYearPrompt;
+using test::Prompts;
 
-std::string Prompts() {
-  return std::string(kYearPrompt) + std::string(kMonthPrompt) + std::string(kDayPrompt);
+std::string Report21May2013() { return test::Report(test::ReportLines21May2013()); }
+std::string ListingFrom1June2024() { return test::Listing(test::ListingRows1June2024()); }
+std::string NormalRun21May2013() {
+  return test::WholeRun(test::ReportLines21May2013(), test::ListingRows1June2024());
 }
-
-// The 24 report lines, given in UTF-8: CR LF after each but the last.
-std::string Report(const std::vector<std::string>& lines) {
-  EXPECT_EQ(lines.size(), 24U);
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += Gbk(lines[i]);
-    if (i + 1 < lines.size()) text += "\r\n";
-  }
-  return text;
-}
-
-// Listing rows, given in UTF-8, each ending in CR LF.
-std::string Listing(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) text += Gbk(row) + "\r\n";
-  return text;
-}
-
-// The listing with the clock at noon on 1 June 2024.
-std::string ListingFrom1June2024() {
-  return Listing({"6/1/24    四月廿五", "6/2/24    四月廿六", "6/3/24    四月廿七",
-                  "6/4/24    四月廿八", "6/5/24    四月廿九", "6/6/24    五月初一",
-                  "6/7/24    五月初二", "6/8/24    五月初三"});
-}
-
-// 21 May 2013 with the clock in 2024.
-std::string Report21May2013() {
-  return Report({"141",      "四月",
-                 "四月",     "4",
-                 "12",       "十二",
-                 "十二",     "",
-                 "",         "十二",
-                 "四月十二", "四月十二",
-                 "十二",     "巳蛇",
-                 "5",        "癸巳",
-                 "小满",     "10",
-                 "5/19/24",  "6/29/13",
-                 "",         "-3.87600000000000E+0003",
-                 "双子座",   "双子座"});
-}
-
-std::string NormalRun21May2013() { return Prompts() + Report21May2013() + ListingFrom1June2024(); }
 
 struct ErrorReport {
   std::string class_name;
@@ -219,26 +179,20 @@ TEST(EndToEndTest, VeryLongLinesAndNulBytes) {
   EXPECT_EQ(outcome.out, NormalRun21May2013());
 }
 
-TEST(EndToEndTest, WriteToAFullDeviceIsAnIoError) {
-  RunOptions options;
-  options.output = Output::kFull;
-  const auto outcome = RunProgram("2013\n5\n21\n\n\n", options);
-  EXPECT_EQ(outcome.status, 1);
-  const auto report = ParseErrorReport(outcome.err);
-  ASSERT_TRUE(report) << outcome.err;
-  EXPECT_EQ(report->class_name, "EInOutError");
-  EXPECT_EQ(report->message, "I/O error 28.");
-}
-
-TEST(EndToEndTest, WriteToAClosedPipeIsAnIoErrorNotASignal) {
-  RunOptions options;
-  options.output = Output::kClosedPipe;
-  const auto outcome = RunProgram("2013\n5\n21\n\n\n", options);
-  EXPECT_EQ(outcome.status, 1);
-  const auto report = ParseErrorReport(outcome.err);
-  ASSERT_TRUE(report) << outcome.err;
-  EXPECT_EQ(report->class_name, "EInOutError");
-  EXPECT_EQ(report->message, "I/O error 32.");
+// A failed write ends the run with the system's error number, never a signal.
+TEST(EndToEndTest, FailedWritesAreIoErrors) {
+  for (const auto& [output, message] :
+       {std::pair{Output::kFull, "I/O error 28."},           // ENOSPC
+        std::pair{Output::kClosedPipe, "I/O error 32."}}) {  // EPIPE
+    RunOptions options;
+    options.output = output;
+    const auto outcome = RunProgram("2013\n5\n21\n\n\n", options);
+    EXPECT_EQ(outcome.status, 1) << message;
+    const auto report = ParseErrorReport(outcome.err);
+    ASSERT_TRUE(report) << outcome.err;
+    EXPECT_EQ(report->class_name, "EInOutError");
+    EXPECT_EQ(report->message, message);
+  }
 }
 
 TEST(EndToEndTest, ReadFailureIsAnIoError) {

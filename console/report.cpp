@@ -54,8 +54,6 @@ class ReportLines {
 
 void PrintDateReport(ConsoleWriter& out, const RegionalSettings& regional, const Clock& clock,
                      TDateValue date, std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-  // Lines 19 and 22 read the current year afresh, as their operations would.
-  const auto current_year = [&clock] { return GetYear(clock()); };
   ReportLines line(out, regional);
   line.Number(GetDayOfYear(date));
   line.Text(GetLunarMonthNameOfDay(day, date));
@@ -75,10 +73,10 @@ void PrintDateReport(ConsoleWriter& out, const RegionalSettings& regional, const
   line.Text(GetCyclicalYearName(date));
   line.Text(GetSolarTermName(date));
   line.Number(GetSolarTermIndex(year, month, day));
-  line.Date(GetLunarDateThisYear(date, current_year()));
+  line.Date(GetLunarDateThisYear(date, clock));
   line.Date(LunarToGregorian(year, month, day));
   line.Text(GetGregorianFestival(day, date));
-  line.Real(DaysSinceLastYearEnd(date, current_year()));
+  line.Real(DaysSinceLastYearEnd(date, clock));
   line.Text(GetStarSignOfDay(day, date));
   line.Last(GetStarSign(date));
 }

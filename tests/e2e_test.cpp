@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -161,6 +162,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MonthThirteen", "2013\n13\n1\n", Prompts(), "EConvertError",
                     "Invalid argument to date encode.", "EncodeDate"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST(EndToEndTest, ReportNamesTheProgramFileItRanFrom) {
+  char dir[] = "/tmp/nongli-module-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  RunOptions options;
+  options.program = std::string(dir) + "/calendar-tool";
+  ASSERT_EQ(std::system(("cp " + std::string(NONGLI_PROGRAM) + " " + options.program).c_str()), 0);
+  const auto outcome = RunProgram("x\n", options);
+  static_cast<void>(std::system(("rm -rf " + std::string(dir)).c_str()));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_TRUE(outcome.err.starts_with("Exception EInOutError in module calendar-tool at "))
+      << outcome.err;
+}
 
 TEST(EndToEndTest, ThirtyThreeCharacterTokenLeavesTheRestOnItsLine) {
   // 32 characters are read ("0...02013"); the 33rd, "9", is discarded with the line.

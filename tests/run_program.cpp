@@ -27,8 +27,9 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 // faketime CLOCK nongli, in a small fixed environment.
-[[noreturn]] void ExecProgram(const std::string& clock, const std::vector<std::string>& extra) {
-  std::vector<std::string> argv = {NONGLI_FAKETIME, clock, NONGLI_PROGRAM};
+[[noreturn]] void ExecProgram(const std::string& clock, const std::vector<std::string>& extra,
+                              const std::string& program = NONGLI_PROGRAM) {
+  std::vector<std::string> argv = {NONGLI_FAKETIME, clock, program};
   // NO_FAKE_STAT: faketime pins the clock only, not file times (its stat
   // wrappers also upset a sanitized program loading a locale).
   std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TZ=UTC", "LC_ALL=C", "NO_FAKE_STAT=1"};
@@ -93,7 +94,7 @@ Outcome RunProgram(std::string_view input, const RunOptions& options) {
     ::dup2(out_fd, 1);
     ::dup2(err_pipe[1], 2);
     for (int fd = 3; fd < 64; ++fd) ::close(fd);
-    ExecProgram(options.clock, options.environment);
+    ExecProgram(options.clock, options.environment, options.program);
   }
   ::close(in_pipe[0]);
   ::close(out_pipe[1]);

@@ -20,6 +20,7 @@ struct RunOptions {
   std::vector<std::string> environment;       // extra NAME=value entries
   Output output = Output::kPipe;
   std::string input_path;  // standard input from this file instead of the bytes
+  std::string program = NONGLI_PROGRAM;
 };
 
 struct Outcome {

@@ -81,7 +81,7 @@ std::int32_t GetLunarDateCode(TDateValue date) {
 
   const int n = DayOfYear(d) - 1;  // days since 1 January
   int number = (row[0] & 0x80) != 0 ? 12 : 11;
-  int passed = length(0) - first_day;  // days of the walk before its second month
+  int passed = length(0) - first_day;  // n of the last day of the month holding 1 January
   int day = first_day + n;
   if (n <= passed) {
     // The month holding 1 January may continue a leap month of the year before.

@@ -2,6 +2,7 @@
 // ends, yields what the token parser says, and fails only with
 // "Invalid numeric input".
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -39,10 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (decimal_shape && nongli::ParseConsoleInteger(token) != ReferenceDecimal(token)) std::abort();
 
   // The reader over the whole input: a number and the rest of its line each
-  // time, until the input is used up.
+  // time, until the input is used up.  Each round consumes at least one line
+  // end, so one round more than there are line ends reaches the end.
   nongli::MemorySource source(bytes);
   nongli::ConsoleReader reader(source);
-  for (std::size_t lines = 0; lines <= size; ++lines) {
+  const auto rounds = std::count(bytes.begin(), bytes.end(), '\n') + 1;
+  for (std::ptrdiff_t round = 0; round < rounds; ++round) {
     static_cast<void>(reader.ReadInteger());
     reader.SkipLine();
     try {

@@ -38,7 +38,7 @@ std::int32_t AskNumber(Console& console, std::string_view prompt) {
 void PrintComingDays(Console& console) {
   for (int i = 0; i < kListedDays; ++i) {
     // The clock is read afresh for every row.
-    const TDateValue moment = console.clock() + i;
+    const TDateValue moment = IncDay(console.clock(), i);
     console.out.Write(console.regional.FormatShortDate(std::trunc(moment)));
     console.out.Write("    ");
     console.out.Write(GetLunarDateName(moment));

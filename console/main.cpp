@@ -8,8 +8,12 @@
 #include "platform/error_report.h"
 
 int main() {
-  // A closed pipe on standard output is reported as an I/O error, not a signal.
+  // A closed pipe or a file-size limit on standard output is reported as an
+  // I/O error of the write (EPIPE, EFBIG), not by a signal.
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+  static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+  // None of these allocates, so the handlers below are in place before the
+  // first allocation of the run.
   nongli::FdSink standard_output(1);
   nongli::FdSink standard_error(2);
   nongli::ConsoleWriter out(standard_output);
@@ -23,7 +27,7 @@ int main() {
   } catch (const nongli::Exception& error) {
     return nongli::ReportUnhandledError(error, out, standard_error);
   } catch (const std::bad_alloc&) {
-    return nongli::ReportUnhandledError(nongli::EOutOfMemory("Out of memory", nullptr), out,
-                                        standard_error);
+    return nongli::ReportUnhandledError(nongli::kOutOfMemoryClass, nongli::kOutOfMemory, nullptr,
+                                        out, standard_error);
   }
 }

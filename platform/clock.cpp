@@ -20,7 +20,7 @@ TDateValue Now() {
                                         std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
   const long milliseconds = ((local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec) * 1000L +
                             now.tv_nsec / 1'000'000L;
-  return DateValueOf(day) + static_cast<double>(milliseconds) / 86'400'000.0;
+  return DateTimeValueOf(day, static_cast<double>(milliseconds) / 86'400'000.0);
 }
 
 int CurrentYear() { return DecodeDate(Now()).year; }

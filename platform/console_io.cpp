@@ -163,11 +163,11 @@ void ConsoleReader::RaisePendingError() {
 void ConsoleWriter::Write(std::string_view text) {
   // Output is off from a failed write until its error is raised.
   while (!text.empty() && error_number_ == 0) {
-    const std::size_t room = kBufferSize - buffer_.size();
-    const std::size_t n = std::min(room, text.size());
-    buffer_.append(text.substr(0, n));
+    const std::size_t n = std::min(kBufferSize - size_, text.size());
+    std::copy_n(text.begin(), n, buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
+    size_ += n;
     text.remove_prefix(n);
-    if (buffer_.size() == kBufferSize) Flush();
+    if (size_ == kBufferSize) Flush();
   }
 }
 
@@ -181,9 +181,9 @@ void ConsoleWriter::WriteLine() {
 }
 
 void ConsoleWriter::Flush() {
-  if (buffer_.empty()) return;
-  const int error = error_number_ == 0 ? sink_.Write(buffer_) : 0;
-  buffer_.clear();
+  if (size_ == 0) return;
+  const int error = error_number_ == 0 ? sink_.Write(Buffered()) : 0;
+  size_ = 0;
   if (error != 0) error_number_ = error;
 }
 
@@ -195,8 +195,8 @@ void ConsoleWriter::RaisePendingError() {
 }
 
 void ConsoleWriter::FlushQuietly() noexcept {
-  if (error_number_ == 0 && !buffer_.empty()) static_cast<void>(sink_.Write(buffer_));
-  buffer_.clear();
+  if (error_number_ == 0 && size_ != 0) static_cast<void>(sink_.Write(Buffered()));
+  size_ = 0;
 }
 
 std::string FormatReal(long double number) {

@@ -2,12 +2,12 @@
 // prompt, output buffered and written out with CR LF line ends.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace nongli {
 
@@ -97,7 +97,7 @@ class ConsoleReader {
   void RecordError(int error_number);  // 0 means "Invalid numeric input"
 
   ByteSource& source_;
-  std::vector<char> buffer_ = std::vector<char>(4096);
+  std::array<char, 4096> buffer_{};
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   bool at_end_ = false;
@@ -109,7 +109,7 @@ class ConsoleWriter {
  public:
   static constexpr std::size_t kBufferSize = 4096;
 
-  explicit ConsoleWriter(ByteSink& sink) : sink_(sink) { buffer_.reserve(kBufferSize); }
+  explicit ConsoleWriter(ByteSink& sink) noexcept : sink_(sink) {}
 
   void Write(std::string_view text);
   void Write(std::int64_t number);
@@ -124,8 +124,11 @@ class ConsoleWriter {
   void FlushQuietly() noexcept;
 
  private:
+  [[nodiscard]] std::string_view Buffered() const noexcept { return {buffer_.data(), size_}; }
+
   ByteSink& sink_;
-  std::string buffer_;
+  std::array<char, kBufferSize> buffer_{};
+  std::size_t size_ = 0;
   int error_number_ = 0;
 };
 

@@ -37,6 +37,11 @@ CivilDate DecodeDate(TDateValue date) {
           static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
+TDateValue IncDay(TDateValue date, int days) {
+  const double time_of_day = std::fabs(date - std::trunc(date));
+  return DateTimeValueOf(DayOf(date) + std::chrono::days{days}, time_of_day);
+}
+
 int DayOfWeek(TDateValue date) {
   return static_cast<int>(std::chrono::weekday{DayOf(date)}.c_encoding()) + 1;
 }

@@ -39,8 +39,20 @@ inline constexpr std::array<std::array<std::uint16_t, 12>, 2> MonthDays{{
 }
 
 // The date value of a civil day at 00:00, without any range check.
+[[nodiscard]] constexpr TDateValue DateValueOf(std::chrono::sys_days day) noexcept {
+  return static_cast<TDateValue>((day - kDateEpoch).count());
+}
 [[nodiscard]] constexpr TDateValue DateValueOf(std::chrono::year_month_day ymd) noexcept {
-  return static_cast<TDateValue>((std::chrono::sys_days{ymd} - kDateEpoch).count());
+  return DateValueOf(std::chrono::sys_days{ymd});
+}
+
+// The date value of a civil day at a time of day (a fraction of a day, from 0
+// up to 1).  The integer part names the day and the fraction its time, before
+// the epoch too: 29 December 1899, 06:00 is -1.25.
+[[nodiscard]] constexpr TDateValue DateTimeValueOf(std::chrono::sys_days day,
+                                                   double time_of_day) noexcept {
+  const TDateValue whole = DateValueOf(day);
+  return whole < 0 ? whole - time_of_day : whole + time_of_day;
 }
 
 // Year 1..9999, month 1..12, day 1..length of the month, to the date value of
@@ -53,6 +65,10 @@ inline constexpr std::array<std::array<std::uint16_t, 12>, 2> MonthDays{{
 // 25,000 years around the epoch) raises EConvertError
 // "Invalid argument to date decode".
 [[nodiscard]] CivilDate DecodeDate(TDateValue date);
+
+// The same time of day `days` days later.  Across the epoch this is not the
+// sum of the two numbers: a day before it counts its time downwards.
+[[nodiscard]] TDateValue IncDay(TDateValue date, int days);
 
 // 1 = Sunday .. 7 = Saturday.
 [[nodiscard]] int DayOfWeek(TDateValue date);

@@ -34,15 +34,12 @@ class EInOutError final : public Exception {
   [[nodiscard]] std::string_view ClassName() const noexcept override { return "EInOutError"; }
 };
 
-class EOutOfMemory final : public Exception {
- public:
-  using Exception::Exception;
-  [[nodiscard]] std::string_view ClassName() const noexcept override { return "EOutOfMemory"; }
-};
-
 inline constexpr std::string_view kDateEncodeError = "Invalid argument to date encode";
 inline constexpr std::string_view kDateDecodeError = "Invalid argument to date decode";
 inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
+// A failed allocation, reported under this class name.
+inline constexpr std::string_view kOutOfMemoryClass = "EOutOfMemory";
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
 
 // Throw the error, recording the caller's address as the place it was raised.
 [[noreturn]] void RaiseConvertError(std::string_view message);

@@ -65,6 +65,19 @@ TEST(DateTest, DecodeRejectsValuesThatAreNoDay) {
   }
 }
 
+TEST(DateTest, IncDayStepsCalendarDaysAcrossTheEpoch) {
+  // Before the epoch the time of day counts downwards: 29 December 1899, 12:00
+  // is -1.5, and the next day at 12:00 is 0.5, not the sum -0.5 (which is
+  // 30 December again).
+  EXPECT_EQ(IncDay(-1.5, 1), 0.5);
+  EXPECT_EQ(IncDay(-1.5, 2), 1.5);
+  EXPECT_EQ(IncDay(-0.25, 1), 1.25);
+  EXPECT_EQ(IncDay(D(2024, 2, 28) + 0.75, 2), D(2024, 3, 1) + 0.75);
+  EXPECT_EQ(IncDay(D(1800, 6, 15) - 0.5, 7), D(1800, 6, 22) - 0.5);
+  EXPECT_EQ(DecodeDate(IncDay(D(1800, 6, 15) - 0.5, 7)), (CivilDate{1800, 6, 22}));
+  EXPECT_EQ(DateTimeValueOf(std::chrono::sys_days{std::chrono::year{1899} / 12 / 29}, 0.25), -1.25);
+}
+
 TEST(DateTest, LeapYearsMonthLengthsAndWeekdays) {
   EXPECT_TRUE(IsLeapYear(2000));
   EXPECT_TRUE(IsLeapYear(2012));
@@ -314,12 +327,16 @@ TEST(RegionalSettingsTest, ClassicShortDateIsMonthDayTwoDigitYear) {
 }
 
 TEST(ErrorReportTest, ThreeLinesWithCrLf) {
-  EXPECT_EQ(
-      FormatErrorReport("EConvertError", "nongli", 0x1A2F0, "Invalid argument to date encode"),
-      "Exception EConvertError in module nongli at 0001A2F0.\r\n"
-      "Invalid argument to date encode.\r\n\r\n");
-  EXPECT_EQ(FormatErrorReport("EInOutError", "x", 0, "Ends with a stop."),
+  std::array<char, 256> buffer{};
+  EXPECT_EQ(FormatErrorReport(buffer, "EConvertError", "nongli", 0x1A2F0,
+                              "Invalid argument to date encode"),
+            "Exception EConvertError in module nongli at 0001A2F0.\r\n"
+            "Invalid argument to date encode.\r\n\r\n");
+  EXPECT_EQ(FormatErrorReport(buffer, "EInOutError", "x", 0, "Ends with a stop."),
             "Exception EInOutError in module x at 00000000.\r\nEnds with a stop.\r\n\r\n");
+  // A report longer than its buffer is cut, never written past it.
+  std::array<char, 12> small{};
+  EXPECT_EQ(FormatErrorReport(small, "EInOutError", "x", 0, "m"), "Exception EI");
 }
 
 }  // namespace

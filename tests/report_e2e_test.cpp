@@ -133,7 +133,7 @@ class RegionalFormatTest : public testing::Test {
     options.environment = environment;
     options.environment.push_back("LOCPATH=" + locales_);
     const auto outcome = RunProgram("2013\n5\n21\n\n\n", options);
-    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.status, 0) << "standard error:\n" << outcome.err;
     return outcome.out;
   }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,10 +27,12 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// faketime CLOCK nongli, in a small fixed environment.
+// faketime CLOCK nongli (or the program alone for an empty clock), in a small
+// fixed environment.
 [[noreturn]] void ExecProgram(const std::string& clock, const std::vector<std::string>& extra,
                               const std::string& program = NONGLI_PROGRAM) {
   std::vector<std::string> argv = {NONGLI_FAKETIME, clock, program};
+  if (clock.empty()) argv = {program};
   // NO_FAKE_STAT: faketime pins the clock only, not file times (its stat
   // wrappers also upset a sanitized program loading a locale).
   std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TZ=UTC", "LC_ALL=C", "NO_FAKE_STAT=1"};
@@ -94,7 +97,13 @@ Outcome RunProgram(std::string_view input, const RunOptions& options) {
     ::dup2(out_fd, 1);
     ::dup2(err_pipe[1], 2);
     for (int fd = 3; fd < 64; ++fd) ::close(fd);
-    ExecProgram(options.clock, options.environment, options.program);
+    if (options.file_size_limit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
+                         static_cast<rlim_t>(options.file_size_limit)};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ExecProgram(options.pin_clock ? options.clock : std::string(), options.environment,
+                options.program);
   }
   ::close(in_pipe[0]);
   ::close(out_pipe[1]);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 #include "console/report.h"
 
 namespace {

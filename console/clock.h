@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 #include "platform/date.h"
 
 namespace nongli {

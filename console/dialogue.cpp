@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 #include "console/report.h"
 
 namespace nongli {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 
 namespace nongli {
 

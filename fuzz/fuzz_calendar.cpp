@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 
 namespace {
 

@@ -12,6 +12,8 @@ namespace {
 // std::chrono::year, and of an int.
 constexpr double kMaxDecodableDays = 9'000'000.0;
 
+}  // namespace
+
 std::chrono::sys_days DayOf(TDateValue date) {
   if (!std::isfinite(date) || std::fabs(date) > kMaxDecodableDays) {
     RaiseConvertError(kDateDecodeError);
@@ -20,8 +22,6 @@ std::chrono::sys_days DayOf(TDateValue date) {
   // conversion truncates toward zero).
   return kDateEpoch + std::chrono::days{static_cast<int>(date)};
 }
-
-}  // namespace
 
 TDateValue EncodeDate(int year, int month, int day) {
   if (year < kMinEncodableYear || year > kMaxEncodableYear || month < 1 || month > 12 || day < 1 ||

@@ -70,6 +70,9 @@ inline constexpr std::array<std::array<std::uint16_t, 12>, 2> MonthDays{{
 // sum of the two numbers: a day before it counts its time downwards.
 [[nodiscard]] TDateValue IncDay(TDateValue date, int days);
 
+// The civil day that holds the date value, as DecodeDate reads it.
+[[nodiscard]] std::chrono::sys_days DayOf(TDateValue date);
+
 // 1 = Sunday .. 7 = Saturday.
 [[nodiscard]] int DayOfWeek(TDateValue date);
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 #include "dates.h"
 #include "text.h"
 

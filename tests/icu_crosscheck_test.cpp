@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 #include "dates.h"
 
 namespace nongli {

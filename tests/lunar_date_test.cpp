@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "calendar/gbk.h"
-#include "calendar/nongli.h"
+#include "platform/gbk.h"
+#include "report/operations.h"
 #include "dates.h"
 #include "text.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 #include "console/report.h"
 #include "dates.h"
 #include "text.h"

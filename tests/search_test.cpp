@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 #include "dates.h"
 
 namespace nongli {

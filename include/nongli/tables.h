@@ -1,28 +1,53 @@
-// The 24 solar terms: two a month, on days stored for every year 1901..2050.
+// The two compiled tables from which all of the calendar's answers come, as
+// they are published: one row a Gregorian year from 1901 to 2050.
+#pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
-
-#include "calendar/gbk.h"
-#include "calendar/nongli.h"
 
 namespace nongli {
 
-using gbk_literals::operator""_gbk;
+// The Gregorian years the tables describe.
+inline constexpr int kFirstYear = 1901;
+inline constexpr int kLastYear = 2050;
+inline constexpr std::size_t kYears = kLastYear - kFirstYear + 1;
 
+namespace detail {
+
+// The lunar months of each Gregorian year, one word a year, byte 0 in the
+// high byte; ten years a line.
+//   byte 0, bit 7: the month holding 1 January is the 12th (set) or the 11th;
+//   byte 0, bits 0-6: the lunar day of 1 January in that month;
+//   bytes 1-2: the lengths of sixteen months from that one on, high bit first,
+//     a set bit 30 days and a clear bit 29;
+//   byte 3: the month followed by a leap month, 0 for none.
 // clang-format off
-constexpr std::array<std::string_view, 24> SolarTermNames = {
-    "小寒"_gbk, "大寒"_gbk, "立春"_gbk, "雨水"_gbk, "惊蛰"_gbk, "春分"_gbk,
-    "清明"_gbk, "谷雨"_gbk, "立夏"_gbk, "小满"_gbk, "芒种"_gbk, "夏至"_gbk,
-    "小暑"_gbk, "大暑"_gbk, "立秋"_gbk, "处暑"_gbk, "白露"_gbk, "秋分"_gbk,
-    "寒露"_gbk, "霜降"_gbk, "立冬"_gbk, "小雪"_gbk, "大雪"_gbk, "冬至"_gbk,
+inline constexpr std::uint32_t kLunarYearWords[kYears] = {
+    0x0B52BA00, 0x16A95D00, 0x83A93705, 0x0E749B00, 0x1AB65500, 0x87B55504, 0x1155AA00, 0x1CA6B500, 0x8AA57502, 0x1452BA00,  // 1901
+    0x81526E06, 0x0DE93700, 0x18749700, 0x86EA9605, 0x106D5500, 0x1A35AA00, 0x884B6A02, 0x13A56D00, 0x1ED26E07, 0x0BD25E00,  // 1911
+    0x17E92E00, 0x84D92D05, 0x0FDA9500, 0x195B5200, 0x8756D404, 0x114ADA00, 0x1CA55D00, 0x89A4BD02, 0x15D25D00, 0x82B25B06,  // 1921
+    0x0DB52B00, 0x18BA9500, 0x86B6A505, 0x1056B400, 0x1A4ADA00, 0x8749BA03, 0x13A4BB00, 0x1EB25B07, 0x0B725700, 0x16752B00,  // 1931
+    0x846D2A06, 0x0FAD5500, 0x1955AA00, 0x86556C04, 0x12C97600, 0x1C64B700, 0x8AE4AE02, 0x15EA5600, 0x83DA5507, 0x0D5B2A00,  // 1941
+    0x18AD5500, 0x85AAD505, 0x10536A00, 0x1BA96D00, 0x88A95D03, 0x13D4AE00, 0x81D4AB08, 0x0CBA5500, 0x165AAA00, 0x8356AA06,  // 1951
+    0x0FAAD500, 0x1952DA00, 0x8652BA04, 0x11A95D00, 0x1DD49B00, 0x8A749B03, 0x15B65500, 0x82AD5507, 0x0D55AA00, 0x18A5B500,  // 1961
+    0x85A57505, 0x0F52B600, 0x1B693700, 0x89E93704, 0x13749700, 0x81EA9608, 0x0C6D5200, 0x162DAA00, 0x834B6A06, 0x0EA56D00,  // 1971
+    0x1AD26E00, 0x87D25E04, 0x12E92E00, 0x1DEC960A, 0x0BDA9500, 0x155B5200, 0x8256D206, 0x0C2ADA00, 0x18A4DD00, 0x85A4BD05,  // 1981
+    0x10D25D00, 0x1BD92D00, 0x89B52B03, 0x14BA9500, 0x81B59508, 0x0B56B200, 0x162ADA00, 0x8349B605, 0x0E64BB00, 0x19B25B00,  // 1991
+    0x876A5704, 0x12752B00, 0x1DB69500, 0x8AAD5502, 0x1555AA00, 0x82556C07, 0x0DC97600, 0x1764B700, 0x86E4AE05, 0x11EA5600,  // 2001
+    0x1B6D2A00, 0x885AAA04, 0x14AD5500, 0x81AAD509, 0x0B52EA00, 0x16A96D00, 0x84A95D06, 0x0FD4AE00, 0x1AEA4D00, 0x87BA5504,  // 2011
+    0x125AAA00, 0x1DAB5500, 0x8AA6D502, 0x1452DA00, 0x8252BA06, 0x0DA93B00, 0x18B49B00, 0x85749B05, 0x11B54D00, 0x1CD6A900,  // 2021
+    0x8835AA03, 0x13A5B500, 0x81A5750B, 0x0B52B600, 0x16693700, 0x84E92F06, 0x10F49700, 0x1A754B00, 0x876D5205, 0x112D6900,  // 2031
+    0x1D95B500, 0x8AA56D02, 0x15D26E00, 0x82D25E07, 0x0EE92E00, 0x19EA9600, 0x86DA9505, 0x105B4A00, 0x1CAB6900, 0x882AD803,  // 2041
 };
 // clang-format on
 
-namespace {
-
-// One row a year, a byte a month from January, in hexadecimal.
+// The days of the 24 solar terms, a row a year and a byte a month from
+// January, in hexadecimal: the month's first term falls on day 15 minus the
+// high half of its byte, the second on day 15 plus the low half.
 // clang-format off
-constexpr std::string_view kSolarTermRows[kLunarYears] = {
+inline constexpr std::string_view kSolarTermRows[kYears] = {
     "96B496A69797787979697877",  // 1901
     "96A496969787797979697878",  // 1902
     "96A587968787796969697878",  // 1903
@@ -176,44 +201,44 @@ constexpr std::string_view kSolarTermRows[kLunarYears] = {
 };
 // clang-format on
 
-constexpr std::uint8_t HexDigit(char c) {
-  return static_cast<std::uint8_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+constexpr std::array<std::array<std::uint8_t, 4>, kYears> SplitLunarYearWords() {
+  std::array<std::array<std::uint8_t, 4>, kYears> rows{};
+  for (std::size_t y = 0; y < kYears; ++y) {
+    for (std::size_t b = 0; b < 4; ++b) {
+      rows[y][b] = static_cast<std::uint8_t>(kLunarYearWords[y] >> (24 - 8 * b));
+    }
+  }
+  return rows;
 }
 
-constexpr std::array<std::uint8_t, kSolarTermTableSize> ParseRows() {
-  std::array<std::uint8_t, kSolarTermTableSize> bytes{};
-  for (std::size_t y = 0; y < std::size_t{kLunarYears}; ++y) {
+constexpr int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  throw "not a hexadecimal digit";  // stops the build
+}
+
+constexpr std::array<std::uint8_t, kYears * 12> ParseSolarTermRows() {
+  std::array<std::uint8_t, kYears * 12> bytes{};
+  for (std::size_t y = 0; y < kYears; ++y) {
+    if (kSolarTermRows[y].size() != 24) throw "a row of the solar-term table is not 12 bytes";
     for (std::size_t m = 0; m < 12; ++m) {
-      const std::string_view hex = kSolarTermRows[y].substr(2 * m, 2);
-      bytes[y * 12 + m] = static_cast<std::uint8_t>(HexDigit(hex[0]) << 4 | HexDigit(hex[1]));
+      bytes[y * 12 + m] = static_cast<std::uint8_t>(HexDigit(kSolarTermRows[y][2 * m]) * 16 +
+                                                    HexDigit(kSolarTermRows[y][2 * m + 1]));
     }
   }
   return bytes;
 }
 
-constexpr int kMidMonth = 15;
+}  // namespace detail
 
-}  // namespace
+// The lunar table: the row of Gregorian year Y is LunarYearTable[Y - 1901], its
+// four bytes as described above.
+inline constexpr std::array<std::array<std::uint8_t, 4>, kYears> LunarYearTable =
+    detail::SplitLunarYearWords();
 
-constexpr std::array<std::uint8_t, kSolarTermTableSize> SolarTermTable = ParseRows();
-
-std::uint16_t GetSolarTermIndex(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-  if (year < kFirstLunarYear || year > kLastLunarYear || month < 1 || month > 12) return 0;
-  const std::size_t row = std::size_t{year} - kFirstLunarYear;
-  const std::uint8_t days = SolarTermTable[row * 12 + month - 1];
-  if (day < kMidMonth) {
-    return day == kMidMonth - (days >> 4) ? static_cast<std::uint16_t>(2 * month - 1) : 0;
-  }
-  return day == kMidMonth + (days & 0x0F) ? static_cast<std::uint16_t>(2 * month) : 0;
-}
-
-Text GetSolarTermName(TDateValue date) {
-  const CivilDate d = DecodeDate(date);
-  const int term =
-      GetSolarTermIndex(static_cast<std::uint16_t>(d.year), static_cast<std::uint16_t>(d.month),
-                        static_cast<std::uint16_t>(d.day));
-  if (term < 1 || term > 24) return {};
-  return Text(SolarTermNames[static_cast<std::size_t>(term - 1)]);
-}
+// The solar-term table: the byte of year Y and month M (1..12) is
+// SolarTermTable[(Y - 1901) * 12 + M - 1].
+inline constexpr std::array<std::uint8_t, kYears * 12> SolarTermTable =
+    detail::ParseSolarTermRows();
 
 }  // namespace nongli

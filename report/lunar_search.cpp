@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "calendar/nongli.h"
+#include "report/operations.h"
 
 namespace nongli {
 
@@ -12,30 +12,26 @@ namespace {
 
 constexpr int kMaxLunarDay = 30;
 
-// Days before 1 January 1901 have no lunar date, and the search for a month
-// 1..12 and a day 1..30 never matches them; from 1 January 2051 on no day has
-// one either.
-constexpr TDateValue kLastDayBeforeTable =
-    DateValueOf(std::chrono::year{kFirstLunarYear - 1} / 12 / 31);
-constexpr TDateValue kLastDayOfTable = DateValueOf(std::chrono::year{kLastLunarYear} / 12 / 31);
-
 // Whether the candidate holds the lunar month (leap or not) and day; day 30
 // also matches day 29 of a 29-day month.
-bool Matches(TDateValue candidate, int month, int day) {
-  if (GetLunarMonth(candidate) != month) return false;
-  const int lunar_day = GetLunarDay(candidate);
-  return lunar_day == day ||
-         (day == kMaxLunarDay && lunar_day == 29 && GetLunarDay(candidate + 1.0) != kMaxLunarDay);
+bool Matches(std::chrono::sys_days candidate, int month, int day) {
+  const std::optional<LunarDate> lunar = ToLunar(candidate);
+  if (!lunar || lunar->month != month) return false;
+  if (lunar->day == day) return true;
+  if (day != kMaxLunarDay || lunar->day != 29) return false;
+  const std::optional<LunarDate> next = ToLunar(candidate + std::chrono::days{1});
+  return !next || next->day != kMaxLunarDay;
 }
 
 // The first matching day after `start` (which is not tested itself).
 std::optional<TDateValue> SearchAfter(TDateValue start, int month, int day) {
   if (day > kMaxLunarDay) return std::nullopt;
-  // Whole days: every start is an encoded date.
-  const int first = static_cast<int>(std::max(start, kLastDayBeforeTable)) + 1;
-  const int last = static_cast<int>(kLastDayOfTable);
-  for (int candidate = first; candidate <= last; ++candidate) {
-    if (Matches(candidate, month, day)) return candidate;
+  // Days before 1 January 1901 and after 31 December 2050 have no lunar date.
+  const std::chrono::sys_days first =
+      std::max(DayOf(start) + std::chrono::days{1}, nongli::kFirstDay);
+  for (std::chrono::sys_days candidate = first; candidate <= nongli::kLastDay;
+       candidate += std::chrono::days{1}) {
+    if (Matches(candidate, month, day)) return DateValueOf(candidate);
   }
   return std::nullopt;
 }

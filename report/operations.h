@@ -1,8 +1,11 @@
-// nongli: the traditional Chinese calendar for Gregorian dates 1901..2050.
+// The report's operations: the calendar as the date report and the listing
+// ask for it, over date values (TDateValue), in 16-bit fields, with GBK texts,
+// and with the date services' conversion error for a day that does not exist.
+// Each is a thin layer over the calendar core (nongli/calendar.h), which
+// decides everything by numbers; these only convert dates in and names out.
 //
-// Stateless operations over two compiled tables and fixed name lists.  Texts
-// are GBK byte strings; an empty text means "none".  Every operation
-// recomputes its answer from the tables on each call.
+// A text is a GBK byte string, and the empty text means "none"; a number with
+// no answer is 0.
 #pragma once
 
 #include <array>
@@ -11,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "nongli/calendar.h"
 #include "platform/date.h"
 #include "platform/errors.h"
 
@@ -19,19 +23,8 @@ namespace nongli {
 // A GBK byte string.
 using Text = std::string;
 
-inline constexpr int kFirstLunarYear = 1901;
-inline constexpr int kLastLunarYear = 2050;
-inline constexpr int kLunarYears = kLastLunarYear - kFirstLunarYear + 1;
-
 // ---------------------------------------------------------------------------
 // Lunar date conversion
-
-// One row a year: byte 0 is the lunar day of 1 January (bits 0-6) and whether
-// its month is the 12th (bit 7 set) or the 11th; bytes 1-2 are the lengths of
-// the 16 months from that one on (bit set: 30 days, clear: 29), high bit first;
-// byte 3 is the month followed by a leap month, 0 for none.
-using LunarYearRow = std::array<std::uint8_t, 4>;
-extern const std::array<LunarYearRow, kLunarYears> LunarYearTable;
 
 [[nodiscard]] std::int32_t GetYear(TDateValue date);
 [[nodiscard]] std::int32_t GetMonth(TDateValue date);
@@ -47,9 +40,9 @@ extern const std::array<LunarYearRow, kLunarYears> LunarYearTable;
 // ---------------------------------------------------------------------------
 // Lunar month and day names
 
-// Month-name stems, months 1..12 at positions 0..11: 正 二 … 冬 腊.
+// In GBK: month-name stems, months 1..12 at positions 0..11: 正 二 … 冬 腊.
 extern const std::array<std::string_view, 12> LunarMonthNames;
-// Day names, days 1..30 at positions 0..29: 初一 … 三十.
+// In GBK: day names, days 1..30 at positions 0..29: 初一 … 三十.
 extern const std::array<std::string_view, 30> LunarDayNames;
 
 // "四月"; for a leap month "闰四"; empty outside 1901..2050.
@@ -68,9 +61,9 @@ extern const std::array<std::string_view, 30> LunarDayNames;
 // ---------------------------------------------------------------------------
 // Year cycle: turns at the lunar new year
 
-// Branch and animal, position 0 (子鼠) belonging to 1972.
+// In GBK: branch and animal, position 0 (子鼠) belonging to 1972.
 extern const std::array<std::string_view, 12> ZodiacAnimals;
-// 甲 … 癸, position 0 belonging to 1974.
+// In GBK: 甲 … 癸, position 0 belonging to 1974.
 extern const std::array<std::string_view, 10> HeavenlyStems;
 
 [[nodiscard]] Text GetZodiacAnimal(TDateValue date);
@@ -80,12 +73,8 @@ extern const std::array<std::string_view, 10> HeavenlyStems;
 // ---------------------------------------------------------------------------
 // Solar terms
 
-// Terms 1..24 at positions 0..23: 小寒 … 冬至.
+// In GBK: terms 1..24 at positions 0..23: 小寒 … 冬至.
 extern const std::array<std::string_view, 24> SolarTermNames;
-// Twelve bytes a year, one a month: the first term on day 15 − high half, the
-// second on day 15 + low half.
-inline constexpr std::size_t kSolarTermTableSize = std::size_t{kLunarYears} * 12;
-extern const std::array<std::uint8_t, kSolarTermTableSize> SolarTermTable;
 
 // The term number 1..24 of the day, or 0 (also for a year outside 1901..2050
 // or a month outside 1..12).

@@ -1,0 +1,28 @@
+# cmake --install build --prefix P: the core's headers under P/include/nongli,
+# its CMake package (find_package(nongli CONFIG) gives nongli::calendar), its
+# pkg-config file P/lib/pkgconfig/nongli.pc, and the program P/bin/nongli.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(NONGLI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/nongli)
+
+install(TARGETS nongli_calendar EXPORT nongliTargets)
+install(DIRECTORY include/nongli DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_BINARY_DIR}/include/nongli/version.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/nongli)
+install(EXPORT nongliTargets NAMESPACE nongli:: DESTINATION ${NONGLI_CMAKE_DIR})
+
+configure_package_config_file(cmake/nongliConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/nongliConfig.cmake INSTALL_DESTINATION ${NONGLI_CMAKE_DIR})
+# The core is headers alone: any architecture may use the package.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/nongliConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+install(FILES ${PROJECT_BINARY_DIR}/nongliConfig.cmake ${PROJECT_BINARY_DIR}/nongliConfigVersion.cmake
+        DESTINATION ${NONGLI_CMAKE_DIR})
+
+# The prefix as seen from the pkg-config file, so that the package can move.
+file(RELATIVE_PATH NONGLI_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+configure_file(cmake/nongli.pc.in ${PROJECT_BINARY_DIR}/nongli.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/nongli.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(TARGETS nongli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,0 +1,36 @@
+// Gregorian date parts and the lunar date code.
+
+#include <chrono>
+
+#include "report/operations.h"
+
+namespace nongli {
+
+std::int32_t GetYear(TDateValue date) { return DecodeDate(date).year; }
+std::int32_t GetMonth(TDateValue date) { return DecodeDate(date).month; }
+std::int32_t GetDay(TDateValue date) { return DecodeDate(date).day; }
+
+std::int32_t GetDayOfYear(TDateValue date) {
+  const std::chrono::sys_days day = DayOf(date);
+  const std::chrono::year_month_day civil{day};
+  return static_cast<std::int32_t>((day - std::chrono::sys_days{civil.year() / 1 / 1}).count()) + 1;
+}
+
+std::int32_t GetLunarDateCode(TDateValue date) {
+  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  if (!lunar) return 0;
+  const std::int32_t code = lunar->month * 100 + lunar->day;
+  return lunar->leap ? -code : code;
+}
+
+std::int32_t GetLunarMonth(TDateValue date) {
+  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  return lunar ? lunar->month : 0;
+}
+
+std::int32_t GetLunarDay(TDateValue date) {
+  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  return lunar ? lunar->day : 0;
+}
+
+}  // namespace nongli

@@ -1,9 +1,11 @@
-// Speed of the table walk against ICU's astronomical Chinese calendar on the
-// same days, of the lunar-to-Gregorian search, and of a whole report.
+// Speed of the calendar core against ICU's astronomical Chinese calendar on
+// the same days (and against walking the lunar table, as the table's format
+// reads), of the conversion back, of the report's lunar-to-Gregorian search,
+// and of a whole report.
 //
 //   build/bench/nongli_bench
 //
-// After the benchmarks it prints how many times faster the table walk is.
+// After the benchmarks it prints each figure per day and the ratios to ICU.
 
 #include <benchmark/benchmark.h>
 #include <unicode/calendar.h>
@@ -11,14 +13,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "report/operations.h"
 #include "console/report.h"
+#include "nongli/calendar.h"
+#include "reference_walk.h"
+#include "report/operations.h"
 
 namespace {
 
@@ -32,10 +38,50 @@ const TDateValue kFirstDay = Day(1901, 1, 1);
 const TDateValue kLastDay = Day(2050, 12, 31);
 const auto kDays = static_cast<std::int64_t>(kLastDay - kFirstDay) + 1;  // 54,787
 
-void BM_TableWalk(benchmark::State& state) {
+// Every day of the table, in date order and shuffled.
+std::vector<std::chrono::sys_days> DaysInOrder() {
+  std::vector<std::chrono::sys_days> days;
+  for (auto d = nongli::kFirstDay; d <= nongli::kLastDay; d += std::chrono::days{1}) {
+    days.push_back(d);
+  }
+  return days;
+}
+std::vector<std::chrono::sys_days> DaysShuffled() {
+  std::vector<std::chrono::sys_days> days = DaysInOrder();
+  std::shuffle(days.begin(), days.end(), std::mt19937(20130521));
+  return days;
+}
+
+void ToLunarOver(benchmark::State& state, const std::vector<std::chrono::sys_days>& days) {
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    for (TDateValue v = kFirstDay; v <= kLastDay; v += 1.0) {
-      benchmark::DoNotOptimize(nongli::GetLunarDateCode(v));
+    for (const std::chrono::sys_days d : days) benchmark::DoNotOptimize(nongli::ToLunar(d));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
+}
+
+void BM_ToLunarInOrder(benchmark::State& state) { ToLunarOver(state, DaysInOrder()); }
+BENCHMARK(BM_ToLunarInOrder)->Unit(benchmark::kMicrosecond);
+
+void BM_ToLunarRandom(benchmark::State& state) { ToLunarOver(state, DaysShuffled()); }
+BENCHMARK(BM_ToLunarRandom)->Unit(benchmark::kMicrosecond);
+
+void BM_ToGregorian(benchmark::State& state) {
+  std::vector<nongli::LunarDate> dates;
+  for (const std::chrono::sys_days d : DaysShuffled()) dates.push_back(*nongli::ToLunar(d));
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (const nongli::LunarDate& date : dates) {
+      benchmark::DoNotOptimize(nongli::ToGregorian(date));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dates.size()));
+}
+BENCHMARK(BM_ToGregorian)->Unit(benchmark::kMicrosecond);
+
+void BM_TableWalk(benchmark::State& state) {
+  const std::vector<std::chrono::sys_days> days = DaysInOrder();
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (const std::chrono::sys_days d : days) {
+      benchmark::DoNotOptimize(nongli::test::WalkLunarDateCode(std::chrono::year_month_day{d}));
     }
   }
   state.SetItemsProcessed(state.iterations() * kDays);
@@ -66,7 +112,8 @@ void BM_Icu(benchmark::State& state) {
 }
 BENCHMARK(BM_Icu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_LunarToGregorian(benchmark::State& state) {
+// The report's search from a lunar month and day (line 20).
+void BM_LunarToGregorianSearch(benchmark::State& state) {
   struct Target {
     int year;
     std::uint16_t month, day;
@@ -84,7 +131,7 @@ void BM_LunarToGregorian(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(targets.size()));
 }
-BENCHMARK(BM_LunarToGregorian)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LunarToGregorianSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_DateReport(benchmark::State& state) {
   const nongli::RegionalSettings regional = nongli::RegionalSettings::Classic();
@@ -122,13 +169,26 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double walk = reporter.Time("BM_TableWalk");
-  const double icu = reporter.Time("BM_Icu/min_time:2.000");
-  if (walk > 0 && icu > 0) {
-    std::printf(
-        "\n%lld days: table walk %.1f ns a day, ICU %.1f ns a day: the walk is %.0f times faster\n",
-        static_cast<long long>(kDays), walk * 1e6 / static_cast<double>(kDays),
-        icu * 1e6 / static_cast<double>(kDays), icu / walk);
+  // Nanoseconds an item: the benchmarks' times are in their own units.
+  const auto per_day = [&](const char* name, double unit_ns) {
+    return reporter.Time(name) * unit_ns / static_cast<double>(kDays);
+  };
+  const double in_order = per_day("BM_ToLunarInOrder", 1e3);
+  const double random = per_day("BM_ToLunarRandom", 1e3);
+  const double back = per_day("BM_ToGregorian", 1e3);
+  const double walk = per_day("BM_TableWalk", 1e6);
+  const double icu = per_day("BM_Icu/min_time:2.000", 1e6);
+  const double report = reporter.Time("BM_DateReport");
+  if (in_order > 0 && icu > 0) {
+    std::printf("\nOver all %lld days of 1901..2050:\n", static_cast<long long>(kDays));
+    std::printf("  Gregorian to lunar, in date order  %8.2f ns a day  (%.0f times ICU's speed)\n",
+                in_order, icu / in_order);
+    std::printf("  Gregorian to lunar, random order   %8.2f ns a day  (%.0f times ICU's speed)\n",
+                random, icu / random);
+    std::printf("  lunar to Gregorian, random order   %8.2f ns a date\n", back);
+    std::printf("  walking the lunar table            %8.2f ns a day\n", walk);
+    std::printf("  ICU's Chinese calendar             %8.0f ns a day\n", icu);
+    std::printf("  the whole 24-line report           %8.2f us\n", report);
   }
   benchmark::Shutdown();
   return 0;

@@ -1,0 +1,55 @@
+// The lunar date by walking the lunar table row of the day's Gregorian year
+// month by month from 1 January, as the table's format describes it: the
+// reference against which the calendar core's index is checked (and measured).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+
+#include "nongli/tables.h"
+
+namespace nongli::test {
+
+// Lunar month × 100 + lunar day, negated in a leap month; 0 outside the table.
+inline std::int32_t WalkLunarDateCode(std::chrono::year_month_day date) {
+  const int year = static_cast<int>(date.year());
+  if (year < kFirstYear || year > kLastYear) return 0;
+  const auto& row = LunarYearTable[static_cast<std::size_t>(year - kFirstYear)];
+  const int first_day = row[0] & 0x7F;
+  const unsigned lengths = (unsigned{row[1]} << 8) | row[2];
+  const int leap_after = row[3];
+  int number[17];
+  int length[16];
+  number[0] = (row[0] & 0x80) != 0 ? 12 : 11;
+  for (int i = 0; i < 16; ++i) {
+    length[i] = ((lengths >> (15 - i)) & 1U) != 0 ? 30 : 29;
+    if (number[i] == leap_after) {
+      number[i + 1] = -leap_after;
+    } else {
+      number[i + 1] = std::abs(number[i]) % 12 + 1;
+    }
+  }
+  const std::chrono::sys_days day{date};
+  const int n = static_cast<int>((day - std::chrono::sys_days{date.year() / 1 / 1}).count());
+  int month = 0;
+  int lunar_day = 0;
+  if (n <= length[0] - first_day) {
+    month = number[0];
+    lunar_day = first_day + n;
+    // The month holding 1 January continues a leap month of the year before.
+    if (year > kFirstYear &&
+        WalkLunarDateCode((date.year() - std::chrono::years{1}) / 12 / 31) < 0) {
+      month = -month;
+    }
+  } else {
+    int passed = length[0] - first_day;
+    int i = 1;
+    while (n > passed + length[i]) passed += length[i++];
+    month = number[i];
+    lunar_day = n - passed;
+  }
+  return month > 0 ? month * 100 + lunar_day : month * 100 - lunar_day;
+}
+
+}  // namespace nongli::test

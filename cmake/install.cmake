@@ -22,6 +22,7 @@ install(FILES ${PROJECT_BINARY_DIR}/nongliConfig.cmake ${PROJECT_BINARY_DIR}/non
 
 # The prefix as seen from the pkg-config file, so that the package can move.
 file(RELATIVE_PATH NONGLI_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" NONGLI_PC_PREFIX "${NONGLI_PC_PREFIX}")
 configure_file(cmake/nongli.pc.in ${PROJECT_BINARY_DIR}/nongli.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/nongli.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 

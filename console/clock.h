@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "report/operations.h"
 #include "platform/date.h"
+#include "report/operations.h"
 
 namespace nongli {
 

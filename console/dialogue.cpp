@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "report/operations.h"
 #include "console/report.h"
+#include "report/operations.h"
 
 namespace nongli {
 

@@ -61,13 +61,13 @@ std::uintptr_t ModuleOffset(const void* address) {
          reinterpret_cast<std::uintptr_t>(&__executable_start);
 }
 
-int ReportUnhandledError(std::string_view class_name, std::string_view message,
-                         const void* address, ConsoleWriter& out, ByteSink& err) noexcept {
+int ReportUnhandledError(std::string_view class_name, std::string_view message, const void* address,
+                         ConsoleWriter& out, ByteSink& err) noexcept {
   out.FlushQuietly();
   std::array<char, 4096> path{};
   std::array<char, 8192> report{};
-  static_cast<void>(err.Write(FormatErrorReport(report, class_name, ModuleName(path),
-                                                ModuleOffset(address), message)));
+  static_cast<void>(err.Write(
+      FormatErrorReport(report, class_name, ModuleName(path), ModuleOffset(address), message)));
   return 1;
 }
 

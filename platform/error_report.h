@@ -29,8 +29,8 @@ namespace nongli {
 
 // Flushes `out` (ignoring a failure), writes the report to `err` and returns
 // the exit status 1.
-int ReportUnhandledError(std::string_view class_name, std::string_view message,
-                         const void* address, ConsoleWriter& out, ByteSink& err) noexcept;
+int ReportUnhandledError(std::string_view class_name, std::string_view message, const void* address,
+                         ConsoleWriter& out, ByteSink& err) noexcept;
 inline int ReportUnhandledError(const Exception& error, ConsoleWriter& out,
                                 ByteSink& err) noexcept {
   return ReportUnhandledError(error.ClassName(), error.what(), error.Address(), out, err);

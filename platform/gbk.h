@@ -126,7 +126,8 @@ constexpr Name Encode(std::string_view utf8) {
     const auto lead = static_cast<unsigned char>(utf8[i++]);
     const int trail = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
     char32_t c = trail == 0 ? lead : lead & (0x3FU >> trail);
-    for (int k = 0; k < trail; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8.at(i++)) & 0x3FU);
+    for (int k = 0; k < trail; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8.at(i++)) & 0x3FU);
     if (name.size + 2 > name.bytes.size()) throw "name too long";
     if (c < 0x80) {
       name.bytes[name.size++] = static_cast<char>(c);

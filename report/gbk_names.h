@@ -21,14 +21,13 @@ constexpr std::string_view WithoutMonthSuffix(std::string_view name) {
 }
 
 // Month 1..12 at position month - 1: "四月", and for a leap month "闰四".
-inline constexpr auto kMonths = gbk::EncodeEach<12>(
-    [](std::size_t i) { return *LunarMonthName(static_cast<int>(i) + 1); });
+inline constexpr auto kMonths =
+    gbk::EncodeEach<12>([](std::size_t i) { return *LunarMonthName(static_cast<int>(i) + 1); });
 inline constexpr auto kLeapMonths = gbk::EncodeEach<12>([](std::size_t i) {
   return WithoutMonthSuffix(*LunarMonthName(static_cast<int>(i) + 1, true));
 });
-inline constexpr auto kMonthStems = gbk::EncodeEach<12>([](std::size_t i) {
-  return WithoutMonthSuffix(*LunarMonthName(static_cast<int>(i) + 1));
-});
+inline constexpr auto kMonthStems = gbk::EncodeEach<12>(
+    [](std::size_t i) { return WithoutMonthSuffix(*LunarMonthName(static_cast<int>(i) + 1)); });
 inline constexpr auto kDays =
     gbk::EncodeEach<30>([](std::size_t i) { return *LunarDayName(static_cast<int>(i) + 1); });
 inline constexpr auto kSolarTerms =
@@ -50,8 +49,9 @@ inline constexpr auto kYears =
     gbk::EncodeEach<60>([](std::size_t i) { return YearName(static_cast<int>(i) + 1984); });
 inline constexpr auto kLunarFestivals =
     gbk::EncodeEach<8>([](std::size_t i) { return Name(static_cast<LunarFestival>(i)); });
-inline constexpr auto kObservances = gbk::EncodeEach<static_cast<std::size_t>(Observance::Thanksgiving) + 1>(
-    [](std::size_t i) { return Name(static_cast<Observance>(i)); });
+inline constexpr auto kObservances =
+    gbk::EncodeEach<static_cast<std::size_t>(Observance::Thanksgiving) + 1>(
+        [](std::size_t i) { return Name(static_cast<Observance>(i)); });
 inline constexpr auto kStarSigns =
     gbk::EncodeEach<12>([](std::size_t i) { return Name(static_cast<StarSign>(i)); });
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs what the tests need (Debian packages, only when missing), builds the
-# program and every test, and runs them: the test suite, the same suite built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target over
-# its seed corpus, and the lint checks.
+# The test command.  As root on Debian 12: installs what the tests need (Debian
+# packages, only those missing), then builds with warnings as errors and runs
+# every test: the test suite, the same suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the installed package used by the examples
+# through CMake and through pkg-config, each fuzz target over its seed corpus,
+# and the lint checks.  Needs a git checkout (lint reads `git ls-files`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make binutils libgtest-dev libicu-dev libbenchmark-dev faketime locales
-          clang clang-format clang-tidy libclang-rt-14-dev)
+packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmark-dev libnova-dev
+          faketime locales clang clang-format clang-tidy libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -22,23 +24,25 @@ jobs=$(nproc)
 step() { printf '\n=== %s\n' "$*"; }
 
 step "Tests"
-cmake -S . -B build -DNONGLI_REQUIRE_TEST_TOOLS=ON
+cmake -S . -B build -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 step "Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DNONGLI_SANITIZE=ON -DNONGLI_REQUIRE_TEST_TOOLS=ON \
-  -DNONGLI_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build-sanitize -DNONGLI_SANITIZE=ON -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON \
+  -DNONGLI_BUILD_BENCH=OFF -DNONGLI_BUILD_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize -j "$jobs"
-# faketime is preloaded before the sanitizer runtime: let it be.  glibc keeps
-# the locale search path it builds from LOCPATH for the life of the process.
+# faketime is preloaded before the sanitizer runtime: let it be.
 ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+step "The installed package, used through CMake and through pkg-config"
+bash scripts/package_test.sh build
+
 step "Fuzz targets over their seed corpus"
 CXX=clang++ cmake -S . -B build-fuzz -DNONGLI_BUILD_FUZZ=ON -DNONGLI_BUILD_TESTS=OFF \
-  -DNONGLI_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DNONGLI_BUILD_BENCH=OFF -DNONGLI_BUILD_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 

@@ -17,15 +17,19 @@
 namespace nongli {
 namespace {
 
-using namespace std::chrono;
+using namespace std::chrono;  // NOLINT(google-build-using-namespace): dates as <chrono> writes them
 
 // The contract of the library, checked while compiling.
-static_assert(ToLunar(2013y / May / 21) == LunarDate{.year = 2013, .month = 4, .leap = false, .day = 12});
-static_assert(ToLunar(2013y / January / 15) == LunarDate{.year = 2012, .month = 12, .leap = false, .day = 4});
-static_assert(ToLunar(sys_days{2033y / December / 22}) == LunarDate{.year = 2033, .month = 11, .leap = true, .day = 1});
+static_assert(ToLunar(2013y / May / 21) ==
+              LunarDate{.year = 2013, .month = 4, .leap = false, .day = 12});
+static_assert(ToLunar(2013y / January / 15) ==
+              LunarDate{.year = 2012, .month = 12, .leap = false, .day = 4});
+static_assert(ToLunar(sys_days{2033y / December / 22}) ==
+              LunarDate{.year = 2033, .month = 11, .leap = true, .day = 1});
 static_assert(!ToLunar(2051y / January / 1));
 static_assert(!ToLunar(2013y / February / 30));
-static_assert(ToGregorian(LunarDate{.year = 2013, .month = 4, .leap = false, .day = 12}) == sys_days{2013y / May / 21});
+static_assert(ToGregorian(LunarDate{.year = 2013, .month = 4, .leap = false, .day = 12}) ==
+              sys_days{2013y / May / 21});
 static_assert(!ToGregorian(LunarDate{.year = 2013, .month = 4, .leap = true, .day = 1}));
 static_assert(!ToGregorian(LunarDate{.year = 2013, .month = 2, .leap = false, .day = 30}));
 static_assert(SolarTermOn(2013y / May / 21) == 10);
@@ -127,10 +131,10 @@ TEST(CoreTest, KnownDates) {
     LunarDate lunar;
   };
   const Case cases[] = {
-      {1901y / 1 / 1, {1900, 11, false, 11}},  {1901y / 2 / 19, {1901, 1, false, 1}},
-      {2000y / 2 / 4, {1999, 12, false, 29}},  {2020y / 5 / 23, {2020, 4, true, 1}},
-      {2023y / 3 / 22, {2023, 2, true, 1}},    {2034y / 1 / 1, {2033, 11, true, 11}},
-      {2034y / 1 / 20, {2033, 12, false, 1}},  {2050y / 12 / 31, {2050, 11, false, 18}},
+      {1901y / 1 / 1, {1900, 11, false, 11}}, {1901y / 2 / 19, {1901, 1, false, 1}},
+      {2000y / 2 / 4, {1999, 12, false, 29}}, {2020y / 5 / 23, {2020, 4, true, 1}},
+      {2023y / 3 / 22, {2023, 2, true, 1}},   {2034y / 1 / 1, {2033, 11, true, 11}},
+      {2034y / 1 / 20, {2033, 12, false, 1}}, {2050y / 12 / 31, {2050, 11, false, 18}},
   };
   for (const Case& c : cases) EXPECT_EQ(ToLunar(c.day), c.lunar) << Show(c.day);
 }
@@ -230,25 +234,26 @@ TEST(CoreTest, LunarFestivalsFollowTheirLunarDays) {
 TEST(CoreTest, ObservancesOfAYearDayByDay) {
   // 2014: Mother's Day 11 May, Father's Day 15 June, Thanksgiving 27 November.
   const std::map<std::pair<unsigned, unsigned>, std::string_view> names = {
-      {{1, 1}, "元旦节"},   {{2, 2}, "湿地日"},   {{2, 10}, "气象节"},  {{2, 14}, "情人节"},
-      {{3, 3}, "爱耳日"},   {{3, 8}, "妇女节"},   {{3, 12}, "植树节"},  {{3, 14}, "警察日"},
-      {{3, 15}, "消费节"},  {{3, 21}, "森林日"},  {{3, 22}, "水日"},    {{3, 23}, "气象日"},
-      {{4, 1}, "愚人节"},   {{4, 7}, "卫生日"},   {{4, 22}, "地球日"},  {{5, 1}, "劳动节"},
-      {{5, 4}, "青年节"},   {{5, 8}, "红十字"},   {{5, 11}, "母亲节"},  {{5, 12}, "护士节"},
-      {{5, 15}, "家庭日"},  {{5, 17}, "电信日"},  {{5, 18}, "博物馆"},  {{5, 19}, "助残日"},
-      {{5, 23}, "牛奶日"},  {{5, 31}, "无烟日"},  {{6, 1}, "儿童节"},   {{6, 5}, "环境日"},
-      {{6, 6}, "爱眼日"},   {{6, 15}, "父亲节"},  {{6, 23}, "体育日"},  {{6, 25}, "土地日"},
-      {{6, 26}, "反毒品"},  {{7, 1}, "建党节"},   {{7, 11}, "人口日"},  {{8, 1}, "建军节"},
-      {{9, 8}, "扫盲日"},   {{9, 10}, "教师节"},  {{9, 17}, "和平日"},  {{9, 20}, "爱牙日"},
-      {{9, 22}, "聋人节"},  {{9, 27}, "旅游日"},  {{10, 1}, "国庆节"},  {{10, 4}, "动物日"},
-      {{10, 6}, "老人节"},  {{10, 7}, "住房日"},  {{10, 9}, "邮政日"},  {{10, 15}, "盲人节"},
-      {{10, 16}, "粮食日"}, {{10, 31}, "万圣节"}, {{11, 8}, "记者日"},  {{11, 9}, "消防日"},
-      {{11, 17}, "大学生"}, {{11, 27}, "感恩节"}, {{12, 9}, "足球日"},  {{12, 24}, "平安夜"},
+      {{1, 1}, "元旦节"},   {{2, 2}, "湿地日"},   {{2, 10}, "气象节"}, {{2, 14}, "情人节"},
+      {{3, 3}, "爱耳日"},   {{3, 8}, "妇女节"},   {{3, 12}, "植树节"}, {{3, 14}, "警察日"},
+      {{3, 15}, "消费节"},  {{3, 21}, "森林日"},  {{3, 22}, "水日"},   {{3, 23}, "气象日"},
+      {{4, 1}, "愚人节"},   {{4, 7}, "卫生日"},   {{4, 22}, "地球日"}, {{5, 1}, "劳动节"},
+      {{5, 4}, "青年节"},   {{5, 8}, "红十字"},   {{5, 11}, "母亲节"}, {{5, 12}, "护士节"},
+      {{5, 15}, "家庭日"},  {{5, 17}, "电信日"},  {{5, 18}, "博物馆"}, {{5, 19}, "助残日"},
+      {{5, 23}, "牛奶日"},  {{5, 31}, "无烟日"},  {{6, 1}, "儿童节"},  {{6, 5}, "环境日"},
+      {{6, 6}, "爱眼日"},   {{6, 15}, "父亲节"},  {{6, 23}, "体育日"}, {{6, 25}, "土地日"},
+      {{6, 26}, "反毒品"},  {{7, 1}, "建党节"},   {{7, 11}, "人口日"}, {{8, 1}, "建军节"},
+      {{9, 8}, "扫盲日"},   {{9, 10}, "教师节"},  {{9, 17}, "和平日"}, {{9, 20}, "爱牙日"},
+      {{9, 22}, "聋人节"},  {{9, 27}, "旅游日"},  {{10, 1}, "国庆节"}, {{10, 4}, "动物日"},
+      {{10, 6}, "老人节"},  {{10, 7}, "住房日"},  {{10, 9}, "邮政日"}, {{10, 15}, "盲人节"},
+      {{10, 16}, "粮食日"}, {{10, 31}, "万圣节"}, {{11, 8}, "记者日"}, {{11, 9}, "消防日"},
+      {{11, 17}, "大学生"}, {{11, 27}, "感恩节"}, {{12, 9}, "足球日"}, {{12, 24}, "平安夜"},
       {{12, 25}, "圣诞节"},
   };
   for (sys_days d = sys_days{2014y / 1 / 1}; d <= sys_days{2014y / 12 / 31}; d += days{1}) {
     const year_month_day ymd{d};
-    const auto found = names.find({static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day())});
+    const auto found =
+        names.find({static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day())});
     const std::optional<Observance> observance = ObservanceOn(ymd);
     if (found == names.end()) {
       EXPECT_FALSE(observance) << Show(ymd);
@@ -268,11 +273,11 @@ TEST(CoreTest, ObservancesOfAYearDayByDay) {
 TEST(CoreTest, StarSignsThroughALeapYear) {
   // The first day of each sign.
   const std::pair<year_month_day, StarSign> firsts[] = {
-      {2012y / 1 / 20, StarSign::Aquarius},    {2012y / 2 / 19, StarSign::Pisces},
-      {2012y / 3 / 21, StarSign::Aries},       {2012y / 4 / 20, StarSign::Taurus},
-      {2012y / 5 / 21, StarSign::Gemini},      {2012y / 6 / 22, StarSign::Cancer},
-      {2012y / 7 / 23, StarSign::Leo},         {2012y / 8 / 23, StarSign::Virgo},
-      {2012y / 9 / 23, StarSign::Libra},       {2012y / 10 / 24, StarSign::Scorpio},
+      {2012y / 1 / 20, StarSign::Aquarius},     {2012y / 2 / 19, StarSign::Pisces},
+      {2012y / 3 / 21, StarSign::Aries},        {2012y / 4 / 20, StarSign::Taurus},
+      {2012y / 5 / 21, StarSign::Gemini},       {2012y / 6 / 22, StarSign::Cancer},
+      {2012y / 7 / 23, StarSign::Leo},          {2012y / 8 / 23, StarSign::Virgo},
+      {2012y / 9 / 23, StarSign::Libra},        {2012y / 10 / 24, StarSign::Scorpio},
       {2012y / 11 / 22, StarSign::Sagittarius}, {2012y / 12 / 22, StarSign::Capricorn},
   };
   StarSign sign = StarSign::Capricorn;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "report/operations.h"
 #include "dates.h"
+#include "report/operations.h"
 
 namespace nongli {
 namespace {

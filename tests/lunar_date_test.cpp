@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "dates.h"
 #include "platform/gbk.h"
 #include "report/operations.h"
-#include "dates.h"
 #include "text.h"
 
 namespace nongli {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "report/operations.h"
 #include "console/report.h"
 #include "dates.h"
+#include "report/operations.h"
 #include "text.h"
 
 namespace nongli {

@@ -54,11 +54,12 @@ TEST(RobustnessTest, NoSingleFailedAllocationAbortsTheRun) {
   ASSERT_EQ(normal.status, 0) << normal.err;
   long calls = 0;
   std::ifstream(count_file) >> calls;
-  std::remove(count_file);
+  static_cast<void>(std::remove(count_file));
   ASSERT_GT(calls, 0) << "the malloc shim was not loaded";
 
-  const std::string report = "Exception EOutOfMemory in module nongli at 00000000.\r\n"
-                             "Out of memory.\r\n\r\n";
+  const std::string report =
+      "Exception EOutOfMemory in module nongli at 00000000.\r\n"
+      "Out of memory.\r\n\r\n";
   int reported = 0;
   for (long fail_at = 1; fail_at <= calls; ++fail_at) {
     const auto outcome = RunWithFailingMalloc(fail_at);
@@ -100,17 +101,16 @@ TEST_P(EarlyClockTest, ListsTodayAndTheSevenDaysAfter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clocks, EarlyClockTest,
-    testing::Values(
-        EarlyClockCase{"1899-12-29 12:00:00",
-                       {"12/29/99    ", "12/30/99    ", "12/31/99    ", "1/1/00    ", "1/2/00    ",
-                        "1/3/00    ", "1/4/00    ", "1/5/00    "}},
-        EarlyClockCase{"1800-06-15 12:00:00",
-                       {"6/15/00    ", "6/16/00    ", "6/17/00    ", "6/18/00    ", "6/19/00    ",
-                        "6/20/00    ", "6/21/00    ", "6/22/00    "}},
-        EarlyClockCase{"1900-12-28 23:59:59",
-                       {"12/28/00    ", "12/29/00    ", "12/30/00    ", "12/31/00    ",
-                        "1/1/01    冬月十一", "1/2/01    冬月十二", "1/3/01    冬月十三",
-                        "1/4/01    冬月十四"}}));
+    testing::Values(EarlyClockCase{"1899-12-29 12:00:00",
+                                   {"12/29/99    ", "12/30/99    ", "12/31/99    ", "1/1/00    ",
+                                    "1/2/00    ", "1/3/00    ", "1/4/00    ", "1/5/00    "}},
+                    EarlyClockCase{"1800-06-15 12:00:00",
+                                   {"6/15/00    ", "6/16/00    ", "6/17/00    ", "6/18/00    ",
+                                    "6/19/00    ", "6/20/00    ", "6/21/00    ", "6/22/00    "}},
+                    EarlyClockCase{"1900-12-28 23:59:59",
+                                   {"12/28/00    ", "12/29/00    ", "12/30/00    ", "12/31/00    ",
+                                    "1/1/01    冬月十一", "1/2/01    冬月十二",
+                                    "1/3/01    冬月十三", "1/4/01    冬月十四"}}));
 
 }  // namespace
 }  // namespace nongli

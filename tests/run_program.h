@@ -21,8 +21,8 @@ struct RunOptions {
   Output output = Output::kPipe;
   std::string input_path;  // standard input from this file instead of the bytes
   std::string program = NONGLI_PROGRAM;
-  bool pin_clock = true;           // run under faketime at `clock`
-  long file_size_limit = -1;       // RLIMIT_FSIZE in bytes (ulimit -f); -1 leaves it
+  bool pin_clock = true;      // run under faketime at `clock`
+  long file_size_limit = -1;  // RLIMIT_FSIZE in bytes (ulimit -f); -1 leaves it
 };
 
 struct Outcome {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "report/operations.h"
 #include "dates.h"
+#include "report/operations.h"
 
 namespace nongli {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "report/operations.h"
 #include "dates.h"
+#include "report/operations.h"
 #include "text.h"
 
 namespace nongli {

@@ -194,8 +194,8 @@ constexpr std::optional<std::size_t> FindMonth(int year, int month, bool leap) n
 [[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::sys_days day) noexcept {
   if (day < kFirstDay || day > kLastDay) return std::nullopt;
   const auto offset = static_cast<std::int32_t>((day - detail::kIndexBase).count());
-  std::size_t i = detail::kLunarIndex.buckets[static_cast<std::size_t>(offset) >>
-                                              detail::kBucketShift];
+  std::size_t i =
+      detail::kLunarIndex.buckets[static_cast<std::size_t>(offset) >> detail::kBucketShift];
   if (offset >= detail::kLunarIndex.months[i + 1].first) ++i;
   const detail::IndexMonth& m = detail::kLunarIndex.months[i];
   return LunarDate{.year = detail::kIndexFirstYear + m.year_offset,
@@ -246,7 +246,8 @@ inline constexpr int kSolarTerms = 24;
   if (year < kFirstYear || year > kLastYear) return std::nullopt;
   const auto month = static_cast<unsigned>(date.month());
   const auto day = static_cast<unsigned>(date.day());
-  const std::uint8_t days = SolarTermTable[static_cast<std::size_t>(year - kFirstYear) * 12 + month - 1];
+  const std::uint8_t days =
+      SolarTermTable[static_cast<std::size_t>(year - kFirstYear) * 12 + month - 1];
   if (day == 15U - (days >> 4U)) return static_cast<int>(2 * month - 1);
   if (day == 15U + (days & 0x0FU)) return static_cast<int>(2 * month);
   return std::nullopt;
@@ -257,7 +258,8 @@ inline constexpr int kSolarTerms = 24;
     int year, int term) noexcept {
   if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;
   const auto month = static_cast<unsigned>((term + 1) / 2);
-  const std::uint8_t days = SolarTermTable[static_cast<std::size_t>(year - kFirstYear) * 12 + month - 1];
+  const std::uint8_t days =
+      SolarTermTable[static_cast<std::size_t>(year - kFirstYear) * 12 + month - 1];
   const unsigned day = term % 2 == 1 ? 15 - (days >> 4U) : 15 + (days & 0x0FU);
   return std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
 }
@@ -338,63 +340,63 @@ inline constexpr LunarFestivalDay kLunarFestivalDays[] = {
 // that take the place of a fixed one where they meet.
 
 enum class Observance : std::uint8_t {
-  NewYearsDay,                // 1 January
-  WetlandsDay,                // 2 February
-  MeteorologyFestival,        // 10 February
-  ValentinesDay,              // 14 February
-  EarCareDay,                 // 3 March
-  WomensDay,                  // 8 March
-  ArborDay,                   // 12 March
-  PoliceDay,                  // 14 March
-  ConsumerRightsDay,          // 15 March
-  ForestDay,                  // 21 March
-  WaterDay,                   // 22 March
-  MeteorologicalDay,          // 23 March
-  AprilFoolsDay,              // 1 April
-  HealthDay,                  // 7 April
-  EarthDay,                   // 22 April
-  LabourDay,                  // 1 May
-  YouthDay,                   // 4 May
-  RedCrossDay,                // 8 May
-  NursesDay,                  // 12 May
-  FamilyDay,                  // 15 May
-  TelecommunicationDay,       // 17 May
-  MuseumDay,                  // 18 May
-  DisabilityAssistanceDay,    // 19 May
-  MilkDay,                    // 23 May
-  NoTobaccoDay,               // 31 May
-  ChildrensDay,               // 1 June
-  EnvironmentDay,             // 5 June
-  EyeCareDay,                 // 6 June
-  OlympicDay,                 // 23 June
-  LandDay,                    // 25 June
-  AntiDrugDay,                // 26 June
-  PartyFoundingDay,           // 1 July
-  PopulationDay,              // 11 July
-  ArmyDay,                    // 1 August
-  LiteracyDay,                // 8 September
-  TeachersDay,                // 10 September
-  PeaceDay,                   // 17 September
-  DentalCareDay,              // 20 September
-  DeafDay,                    // 22 September
-  TourismDay,                 // 27 September
-  NationalDay,                // 1 October
-  AnimalDay,                  // 4 October
-  SeniorsDay,                 // 6 October
-  HabitatDay,                 // 7 October
-  PostDay,                    // 9 October
-  WhiteCaneDay,               // 15 October
-  FoodDay,                    // 16 October
-  Halloween,                  // 31 October
-  JournalistsDay,             // 8 November
-  FireSafetyDay,              // 9 November
-  StudentsDay,                // 17 November
-  FootballDay,                // 9 December
-  ChristmasEve,               // 24 December
-  ChristmasDay,               // 25 December
-  MothersDay,                 // second Sunday of May
-  FathersDay,                 // third Sunday of June
-  Thanksgiving,               // fourth Thursday of November
+  NewYearsDay,              // 1 January
+  WetlandsDay,              // 2 February
+  MeteorologyFestival,      // 10 February
+  ValentinesDay,            // 14 February
+  EarCareDay,               // 3 March
+  WomensDay,                // 8 March
+  ArborDay,                 // 12 March
+  PoliceDay,                // 14 March
+  ConsumerRightsDay,        // 15 March
+  ForestDay,                // 21 March
+  WaterDay,                 // 22 March
+  MeteorologicalDay,        // 23 March
+  AprilFoolsDay,            // 1 April
+  HealthDay,                // 7 April
+  EarthDay,                 // 22 April
+  LabourDay,                // 1 May
+  YouthDay,                 // 4 May
+  RedCrossDay,              // 8 May
+  NursesDay,                // 12 May
+  FamilyDay,                // 15 May
+  TelecommunicationDay,     // 17 May
+  MuseumDay,                // 18 May
+  DisabilityAssistanceDay,  // 19 May
+  MilkDay,                  // 23 May
+  NoTobaccoDay,             // 31 May
+  ChildrensDay,             // 1 June
+  EnvironmentDay,           // 5 June
+  EyeCareDay,               // 6 June
+  OlympicDay,               // 23 June
+  LandDay,                  // 25 June
+  AntiDrugDay,              // 26 June
+  PartyFoundingDay,         // 1 July
+  PopulationDay,            // 11 July
+  ArmyDay,                  // 1 August
+  LiteracyDay,              // 8 September
+  TeachersDay,              // 10 September
+  PeaceDay,                 // 17 September
+  DentalCareDay,            // 20 September
+  DeafDay,                  // 22 September
+  TourismDay,               // 27 September
+  NationalDay,              // 1 October
+  AnimalDay,                // 4 October
+  SeniorsDay,               // 6 October
+  HabitatDay,               // 7 October
+  PostDay,                  // 9 October
+  WhiteCaneDay,             // 15 October
+  FoodDay,                  // 16 October
+  Halloween,                // 31 October
+  JournalistsDay,           // 8 November
+  FireSafetyDay,            // 9 November
+  StudentsDay,              // 17 November
+  FootballDay,              // 9 December
+  ChristmasEve,             // 24 December
+  ChristmasDay,             // 25 December
+  MothersDay,               // second Sunday of May
+  FathersDay,               // third Sunday of June
+  Thanksgiving,             // fourth Thursday of November
 };
 
 namespace detail {
@@ -471,13 +473,25 @@ inline constexpr MovableObservance kMovableObservances[] = {
 // Western star signs, each from a day of one month to a day of the next.
 
 enum class StarSign : std::uint8_t {
-  Aries, Taurus, Gemini, Cancer, Leo, Virgo, Libra, Scorpio, Sagittarius, Capricorn, Aquarius, Pisces,
+  Aries,
+  Taurus,
+  Gemini,
+  Cancer,
+  Leo,
+  Virgo,
+  Libra,
+  Scorpio,
+  Sagittarius,
+  Capricorn,
+  Aquarius,
+  Pisces,
 };
 
 namespace detail {
 // The last day of each month that still belongs to the sign the month begins
 // in; from the day after, the month is in the next sign.
-inline constexpr unsigned kLastDayOfFirstSign[12] = {19, 18, 20, 19, 20, 21, 22, 22, 22, 23, 21, 21};
+inline constexpr unsigned kLastDayOfFirstSign[12] = {19, 18, 20, 19, 20, 21,
+                                                     22, 22, 22, 23, 21, 21};
 }  // namespace detail
 
 [[nodiscard]] constexpr std::optional<StarSign> StarSignOf(std::chrono::month_day date) noexcept {
@@ -501,7 +515,8 @@ inline constexpr unsigned kLastDayOfFirstSign[12] = {19, 18, 20, 19, 20, 21, 22,
 namespace detail {
 
 inline constexpr std::string_view kMonthNames[2][12] = {
-    {"正月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "冬月", "腊月"},
+    {"正月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "冬月",
+     "腊月"},
     {"闰正月", "闰二月", "闰三月", "闰四月", "闰五月", "闰六月", "闰七月", "闰八月", "闰九月",
      "闰十月", "闰冬月", "闰腊月"},
 };

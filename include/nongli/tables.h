@@ -13,6 +13,7 @@ namespace nongli {
 inline constexpr int kFirstYear = 1901;
 inline constexpr int kLastYear = 2050;
 inline constexpr std::size_t kYears = kLastYear - kFirstYear + 1;
+inline constexpr std::size_t kSolarTermBytes = kYears * 12;
 
 namespace detail {
 
@@ -217,8 +218,8 @@ constexpr int HexDigit(char c) {
   throw "not a hexadecimal digit";  // stops the build
 }
 
-constexpr std::array<std::uint8_t, kYears * 12> ParseSolarTermRows() {
-  std::array<std::uint8_t, kYears * 12> bytes{};
+constexpr std::array<std::uint8_t, kSolarTermBytes> ParseSolarTermRows() {
+  std::array<std::uint8_t, kSolarTermBytes> bytes{};
   for (std::size_t y = 0; y < kYears; ++y) {
     if (kSolarTermRows[y].size() != 24) throw "a row of the solar-term table is not 12 bytes";
     for (std::size_t m = 0; m < 12; ++m) {
@@ -238,7 +239,7 @@ inline constexpr std::array<std::array<std::uint8_t, 4>, kYears> LunarYearTable 
 
 // The solar-term table: the byte of year Y and month M (1..12) is
 // SolarTermTable[(Y - 1901) * 12 + M - 1].
-inline constexpr std::array<std::uint8_t, kYears * 12> SolarTermTable =
+inline constexpr std::array<std::uint8_t, kSolarTermBytes> SolarTermTable =
     detail::ParseSolarTermRows();
 
 }  // namespace nongli

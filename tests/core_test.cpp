@@ -179,6 +179,41 @@ TEST(CoreTest, YearCycles) {
   EXPECT_EQ(names.size(), 60U);
 }
 
+// Every name of every list, as the calendar writes it.
+TEST(CoreTest, EveryName) {
+  const char* const months[] = {"正月", "二月", "三月", "四月", "五月", "六月",
+                                "七月", "八月", "九月", "十月", "冬月", "腊月"};
+  const char* const days[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八",
+                              "初九", "初十", "十一", "十二", "十三", "十四", "十五", "十六",
+                              "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三", "廿四",
+                              "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+  const char* const terms[] = {"小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨",
+                               "立夏", "小满", "芒种", "夏至", "小暑", "大暑", "立秋", "处暑",
+                               "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+  const char* const stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+  const char* const branches[] = {"子", "丑", "寅", "卯", "辰", "巳",
+                                  "午", "未", "申", "酉", "戌", "亥"};
+  const char* const animals[] = {"鼠", "牛", "虎", "兔", "龙", "蛇",
+                                 "马", "羊", "猴", "鸡", "狗", "猪"};
+  const char* const festivals[] = {"春节",   "元宵节", "端午节", "七夕节",
+                                   "中秋节", "重阳节", "腊八节", "除夕"};
+  const char* const signs[] = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座",
+                               "天秤座", "天蝎座", "射手座", "摩羯座", "水瓶座", "双鱼座"};
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(LunarMonthName(m), months[m - 1]);
+    EXPECT_EQ(LunarMonthName(m, true), std::string("闰") + months[m - 1]);
+  }
+  for (int d = 1; d <= 30; ++d) EXPECT_EQ(LunarDayName(d), days[d - 1]);
+  for (int t = 1; t <= 24; ++t) EXPECT_EQ(SolarTermName(t), terms[t - 1]);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Name(static_cast<Stem>(i)), stems[i]);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(Name(static_cast<Branch>(i)), branches[i]);
+    EXPECT_EQ(ZodiacAnimal(static_cast<Branch>(i)), animals[i]);
+    EXPECT_EQ(Name(static_cast<StarSign>(i)), signs[i]);
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Name(static_cast<LunarFestival>(i)), festivals[i]);
+}
+
 TEST(CoreTest, NamesInUtf8) {
   EXPECT_EQ(LunarMonthName(1), "正月");
   EXPECT_EQ(LunarMonthName(4, true), "闰四月");

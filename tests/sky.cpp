@@ -1,0 +1,271 @@
+#include "sky.h"
+
+#include <libnova/dynamical_time.h>
+#include <libnova/julian_day.h>
+#include <libnova/lunar.h>
+#include <libnova/nutation.h>
+#include <libnova/solar.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace nongli::sky {
+
+namespace {
+
+constexpr double kJ2000 = 2451545.0;
+constexpr double kDegree = M_PI / 180.0;
+constexpr double kArcSecond = kDegree / 3600.0;
+constexpr double kUnixEpoch = 2440587.5;  // 1970-01-01 00:00 UT
+
+double Normalize180(double degrees) {
+  degrees = std::fmod(degrees, 360.0);
+  if (degrees > 180.0) degrees -= 360.0;
+  if (degrees <= -180.0) degrees += 360.0;
+  return degrees;
+}
+
+double Normalize360(double degrees) {
+  degrees = std::fmod(degrees, 360.0);
+  return degrees < 0 ? degrees + 360.0 : degrees;
+}
+
+// Ecliptic coordinates referred to J2000 precessed to the ecliptic and
+// equinox of date (Meeus, Astronomical Algorithms, 21.5 and 21.6).
+void PrecessFromJ2000(double jde, double& longitude, double& latitude) {
+  const double t = (jde - kJ2000) / 36525.0;
+  const double eta = (47.0029 * t - 0.03302 * t * t + 0.000060 * t * t * t) * kArcSecond;
+  const double pi = 174.876384 * kDegree + (-869.8089 * t + 0.03536 * t * t) * kArcSecond;
+  const double p = (5029.0966 * t + 1.11113 * t * t - 0.000006 * t * t * t) * kArcSecond;
+  const double l = longitude * kDegree;
+  const double b = latitude * kDegree;
+  const double a = std::cos(eta) * std::cos(b) * std::sin(pi - l) - std::sin(eta) * std::sin(b);
+  const double bb = std::cos(b) * std::cos(pi - l);
+  const double c = std::cos(eta) * std::sin(b) + std::sin(eta) * std::cos(b) * std::sin(pi - l);
+  longitude = (p + pi - std::atan2(a, bb)) / kDegree;
+  latitude = std::asin(c) / kDegree;
+}
+
+double NutationInLongitude(double jde) {
+  ln_nutation nutation{};
+  ln_get_nutation(jde, &nutation);
+  return nutation.longitude;
+}
+
+constexpr double kYearDays = 365.2425;
+
+}  // namespace
+
+double DeltaT(JulianDay jd) {
+  const double y = 2000.0 + (jd - kJ2000) / kYearDays;
+  if (y < 1920) {
+    const double t = y - 1900;
+    return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t -
+           0.000197 * t * t * t * t;
+  }
+  if (y < 1941) {
+    const double t = y - 1920;
+    return 21.20 + 0.84493 * t - 0.076100 * t * t + 0.0020936 * t * t * t;
+  }
+  if (y < 1961) {
+    const double t = y - 1950;
+    return 29.07 + 0.407 * t - t * t / 233 + t * t * t / 2547;
+  }
+  if (y < 1986) {
+    const double t = y - 1975;
+    return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
+  }
+  if (y < 2005) {
+    const double t = y - 2000;
+    return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t +
+           0.000651814 * t * t * t * t + 0.00002373599 * t * t * t * t * t;
+  }
+  const double t = y - 2000;
+  return 62.92 + 0.32217 * t + 0.005589 * t * t;
+}
+
+double SunLongitude(double jde) {
+  // libnova gives the geometric position referred to J2000.
+  ln_helio_posn sun{};
+  ln_get_solar_geom_coords(jde, &sun);
+  double longitude = sun.L;
+  double latitude = sun.B;
+  PrecessFromJ2000(jde, longitude, latitude);
+  const double aberration = 20.4898 / 3600.0 / sun.R;
+  return Normalize360(longitude + NutationInLongitude(jde) - aberration);
+}
+
+double MoonLongitude(double jde) { return MoonLongitude(jde, 0.0); }
+
+double MoonLongitude(double jde, double precision) {
+  // ELP 2000-82B, referred to J2000.
+  ln_lnlat_posn moon{};
+  ln_get_lunar_ecl_coords(jde, &moon, precision);
+  double longitude = moon.lng;
+  double latitude = moon.lat;
+  PrecessFromJ2000(jde, longitude, latitude);
+  return Normalize360(longitude + NutationInLongitude(jde));
+}
+
+namespace {
+
+// Newton's method on f(jd) = 0, f's slope given in degrees a day.
+template <typename F>
+JulianDay Solve(F f, double slope, JulianDay guess) {
+  JulianDay jd = guess;
+  for (int i = 0; i < 30; ++i) {
+    const double step = -f(jd + DeltaT(jd) / 86400.0) / slope;
+    jd += step;
+    if (std::fabs(step) < 1e-8) return jd;
+  }
+  throw std::runtime_error("no convergence");
+}
+
+}  // namespace
+
+JulianDay NewMoonNear(JulianDay guess) {
+  // The full lunar series costs 2 ms an evaluation: converge on its terms down
+  // to 1e-4 (within 90"), then take one Newton step with all of them.
+  const auto elongation = [](double jde, double precision) {
+    return Normalize180(MoonLongitude(jde, precision) - SunLongitude(jde));
+  };
+  constexpr double kMeanSlope = 12.19;  // degrees a day
+  JulianDay jd = Solve([&](double jde) { return elongation(jde, 1e-4); }, kMeanSlope, guess);
+  const double jde = jd + DeltaT(jd) / 86400.0;
+  constexpr double kHour = 1.0 / 24.0;
+  const double slope =
+      Normalize180(elongation(jde + kHour, 1e-4) - elongation(jde - kHour, 1e-4)) / (2 * kHour);
+  const double step = -elongation(jde, 0.0) / slope;
+  if (std::fabs(step) > 0.01) throw std::runtime_error("the full lunar series disagrees");
+  return jd + step;
+}
+
+JulianDay SunReachesNear(double longitude, JulianDay guess) {
+  return Solve([longitude](double jde) { return Normalize180(SunLongitude(jde) - longitude); },
+               0.9856, guess);
+}
+
+double TermLongitude(int term) { return std::fmod(285.0 + 15.0 * (term - 1), 360.0); }
+
+int OffsetSeconds(Meridian meridian) {
+  return meridian == Meridian::kChinaStandardTime ? 8 * 3600 : kBeijingOffsetSeconds;
+}
+
+namespace {
+double LocalDays(JulianDay jd, Meridian meridian) {
+  return jd - kUnixEpoch + OffsetSeconds(meridian) / 86400.0;
+}
+}  // namespace
+
+std::chrono::sys_days CivilDay(JulianDay jd, Meridian meridian) {
+  return std::chrono::sys_days{
+      std::chrono::days{static_cast<int>(std::floor(LocalDays(jd, meridian)))}};
+}
+
+double SecondsFromMidnight(JulianDay jd, Meridian meridian) {
+  const double local = LocalDays(jd, meridian);
+  return (local - std::round(local)) * 86400.0;
+}
+
+std::string ShowDay(std::chrono::sys_days day) {
+  const std::chrono::year_month_day ymd{day};
+  std::array<char, 16> text{};
+  static_cast<void>(std::snprintf(text.data(), text.size(), "%04d-%02u-%02u",
+                                  static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                                  static_cast<unsigned>(ymd.day())));
+  return text.data();
+}
+
+std::string ShowInstant(JulianDay jd, Meridian meridian) {
+  const double local = LocalDays(jd, meridian);
+  const std::chrono::sys_days day{std::chrono::days{static_cast<int>(std::floor(local))}};
+  const auto seconds = static_cast<long>(std::floor((local - std::floor(local)) * 86400.0));
+  std::array<char, 64> time{};
+  static_cast<void>(std::snprintf(time.data(), time.size(), " %02ld:%02ld:%02ld", seconds / 3600,
+                                  seconds / 60 % 60, seconds % 60));
+  return ShowDay(day) + time.data();
+}
+
+const Ephemeris& Compute() {
+  static const Ephemeris ephemeris = [] {
+    Ephemeris e;
+    // Mean new moons (Meeus 49.1) from December 1899 to January 2052.
+    for (int k = -1241; k <= 645; ++k) {
+      const double mean = 2451550.09766 + 29.530588861 * k;
+      e.new_moons.push_back(NewMoonNear(mean));
+    }
+    for (int year = 1899; year <= 2051; ++year) {
+      for (int term = 1; term <= 24; ++term) {
+        // Each term falls near the 6th or the 21st of its month.
+        const unsigned month = static_cast<unsigned>(term + 1) / 2;
+        const std::chrono::sys_days near{std::chrono::year{year} / std::chrono::month{month} /
+                                         std::chrono::day{term % 2 == 1 ? 6U : 21U}};
+        const double guess = kUnixEpoch + near.time_since_epoch().count();
+        e.terms.push_back({year, term, SunReachesNear(TermLongitude(term), guess)});
+      }
+    }
+    return e;
+  }();
+  return ephemeris;
+}
+
+std::vector<Month> LunarMonths(const Ephemeris& ephemeris, Meridian before_1929,
+                               Meridian meridian) {
+  const std::chrono::sys_days change{std::chrono::year{1929} / 1 / 1};
+  const auto day_of = [&](JulianDay jd) {
+    const std::chrono::sys_days day = CivilDay(jd, meridian);
+    return day < change ? CivilDay(jd, before_1929) : day;
+  };
+  std::vector<Month> months;
+  for (const JulianDay new_moon : ephemeris.new_moons) {
+    months.push_back({day_of(new_moon), new_moon, 0, false});
+  }
+  std::vector<std::chrono::sys_days> solstices;
+  std::vector<std::chrono::sys_days> major_terms;
+  for (const Term& t : ephemeris.terms) {
+    if (t.term % 2 == 0) major_terms.push_back(day_of(t.instant));
+    if (t.term == 24) solstices.push_back(day_of(t.instant));
+  }
+  const auto index_of = [&](std::chrono::sys_days day) {
+    const auto after =
+        std::upper_bound(months.begin(), months.end(), day,
+                         [](std::chrono::sys_days d, const Month& m) { return d < m.first; });
+    return static_cast<std::size_t>(after - months.begin()) - 1;
+  };
+  const auto has_major_term = [&](std::size_t i) {
+    return std::any_of(major_terms.begin(), major_terms.end(), [&](std::chrono::sys_days d) {
+      return d >= months[i].first && d < months[i + 1].first;
+    });
+  };
+  for (std::size_t s = 0; s + 1 < solstices.size(); ++s) {
+    const std::size_t from = index_of(solstices[s]);
+    const std::size_t to = index_of(solstices[s + 1]);
+    bool leap_found = to - from != 13;  // only a year of 13 months has a leap month
+    int number = 11;
+    for (std::size_t i = from; i < to; ++i) {
+      const bool leap = !leap_found && i > from && !has_major_term(i);
+      if (leap) {
+        leap_found = true;
+      } else if (i > from) {
+        number = number % 12 + 1;
+      }
+      months[i].number = number;
+      months[i].leap = leap;
+    }
+  }
+  return months;
+}
+
+const Month* MonthOf(const std::vector<Month>& months, std::chrono::sys_days day) {
+  for (std::size_t i = 0; i + 1 < months.size(); ++i) {
+    if (months[i].first <= day && day < months[i + 1].first) {
+      return months[i].number != 0 ? &months[i] : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace nongli::sky

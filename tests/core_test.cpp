@@ -72,6 +72,34 @@ TEST(CoreTest, IndexEqualsTheTableWalkOnEveryDay) {
   EXPECT_FALSE(ToLunar(9999y / 1 / 1));
 }
 
+// A row describes sixteen months, more than its year holds; those beyond the
+// year are described again by the next row, which governs their days.  Where
+// two rows describe the same month they must agree, so that a changed bit of
+// either shows.  One month does not: the row of 1915 gives the month from
+// 5 January 1916 30 days, the row of 1916 (whose days these are) 29.
+TEST(CoreTest, LunarTableRowsAgreeWhereTheyOverlap) {
+  std::vector<std::string> disagreements;
+  int overlapping = 0;
+  for (int year = kFirstYear; year < kLastYear; ++year) {
+    const sys_days next_year{std::chrono::year{year + 1} / 1 / 1};
+    const auto next = test::RowMonths(year + 1);
+    for (const test::RowMonth& m : test::RowMonths(year)) {
+      if (m.first < next_year) continue;
+      for (const test::RowMonth& n : next) {
+        if (n.first != m.first) continue;
+        ++overlapping;
+        if (n.length != m.length || n.number != m.number || n.leap != m.leap) {
+          disagreements.push_back(std::to_string(year) + ": " + Show(year_month_day{m.first}) +
+                                  " " + std::to_string(m.length) + " days, next row " +
+                                  std::to_string(n.length));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(overlapping, 397);
+  EXPECT_EQ(disagreements, std::vector<std::string>{"1915: 1916-1-5 30 days, next row 29"});
+}
+
 TEST(CoreTest, RoundTripOnEveryDay) {
   for (const sys_days d : EveryDay()) {
     const std::optional<LunarDate> lunar = ToLunar(d);

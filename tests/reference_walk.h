@@ -3,6 +3,7 @@
 // reference against which the calendar core's index is checked (and measured).
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +51,36 @@ inline std::int32_t WalkLunarDateCode(std::chrono::year_month_day date) {
     lunar_day = n - passed;
   }
   return month > 0 ? month * 100 + lunar_day : month * 100 - lunar_day;
+}
+
+// The sixteen months a row of the lunar table describes, from the one holding
+// 1 January of its year.
+struct RowMonth {
+  std::chrono::sys_days first;
+  int length;
+  int number;
+  bool leap;
+};
+inline std::array<RowMonth, 16> RowMonths(int year) {
+  const auto& row = LunarYearTable[static_cast<std::size_t>(year - kFirstYear)];
+  const unsigned lengths = (unsigned{row[1]} << 8) | row[2];
+  std::array<RowMonth, 16> months{};
+  std::chrono::sys_days first = std::chrono::sys_days{std::chrono::year{year} / 1 / 1} -
+                                std::chrono::days{(row[0] & 0x7F) - 1};
+  int number = (row[0] & 0x80) != 0 ? 12 : 11;
+  bool leap = false;
+  for (int i = 0; i < 16; ++i) {
+    const int length = ((lengths >> (15 - i)) & 1U) != 0 ? 30 : 29;
+    months[static_cast<std::size_t>(i)] = {first, length, number, leap};
+    first += std::chrono::days{length};
+    if (!leap && number == row[3]) {
+      leap = true;
+    } else {
+      number = number % 12 + 1;
+      leap = false;
+    }
+  }
+  return months;
 }
 
 }  // namespace nongli::test

@@ -189,8 +189,15 @@ std::vector<std::string> TermDepartures(Meridian before_1929) {
   return departures;
 }
 
+// Terms from 1929 on are reckoned at 120°E alone; before, at both meridians.
+std::vector<std::string> TermDepartures(Meridian before_1929, bool before) {
+  std::vector<std::string> all = TermDepartures(before_1929);
+  std::erase_if(all, [&](const std::string& line) { return (std::stoi(line) < 1929) != before; });
+  return all;
+}
+
 TEST(SkyTest, SolarTermTableDepartsFromTheSkyOnlyHere) {
-  const std::vector<std::string> expected_lmt = {
+  const std::vector<std::string> before_1929_beijing = {
       "1904 寒露: table 1904-10-08, sky 1904-10-09 01:21:20 Beijing mean time, 1.4 h after "
       "midnight",
       "1909 大寒: table 1909-01-21, sky 1909-01-20 23:56:41 Beijing mean time, 3.3 min before "
@@ -205,26 +212,8 @@ TEST(SkyTest, SolarTermTableDepartsFromTheSkyOnlyHere) {
       "midnight",
       "1913 秋分: table 1913-09-24, sky 1913-09-23 23:38:28 Beijing mean time, 21.5 min before "
       "midnight",
-      "1929 寒露: table 1929-10-08, sky 1929-10-09 02:47:06 CST, 2.8 h after midnight",
-      "1929 小雪: table 1929-11-22, sky 1929-11-23 02:48:07 CST, 2.8 h after midnight",
-      "1949 处暑: table 1949-08-24, sky 1949-08-23 19:48:15 CST, 4.2 h before midnight",
-      "1954 霜降: table 1954-10-23, sky 1954-10-24 06:56:21 CST, 6.9 h after midnight",
-      "1962 大寒: table 1962-01-21, sky 1962-01-20 20:57:56 CST, 3.0 h before midnight",
-      "1973 雨水: table 1973-02-20, sky 1973-02-19 03:01:10 CST, 3.0 h after midnight",
-      "1976 处暑: table 1976-08-24, sky 1976-08-23 08:18:16 CST, 8.3 h after midnight",
-      "1977 立夏: table 1977-05-06, sky 1977-05-05 23:16:01 CST, 44.0 min before midnight",
-      "1979 大寒: table 1979-01-21, sky 1979-01-20 23:59:56 CST, 0.1 min before midnight, too "
-      "close to call",
-      "1981 立冬: table 1981-11-08, sky 1981-11-07 20:08:31 CST, 3.9 h before midnight",
-      "1991 立夏: table 1991-05-07, sky 1991-05-06 08:26:54 CST, 8.4 h after midnight",
-      "1995 处暑: table 1995-08-21, sky 1995-08-23 22:34:49 CST, 1.4 h before midnight",
-      "2033 大暑: table 2033-07-23, sky 2033-07-22 19:52:36 CST, 4.1 h before midnight",
-      "2034 立秋: table 2034-08-08, sky 2034-08-07 18:08:52 CST, 5.9 h before midnight",
-      "2049 清明: table 2049-04-05, sky 2049-04-04 16:14:05 CST, 7.8 h before midnight",
-      "2049 谷雨: table 2049-04-20, sky 2049-04-19 23:13:10 CST, 46.8 min before midnight",
-      "2050 白露: table 2050-09-08, sky 2050-09-07 18:00:21 CST, 6.0 h before midnight",
   };
-  const std::vector<std::string> expected_cst = {
+  const std::vector<std::string> before_1929_120e = {
       "1904 寒露: table 1904-10-08, sky 1904-10-09 01:35:40 CST, 1.6 h after midnight",
       "1912 小雪: table 1912-11-23, sky 1912-11-22 23:48:14 CST, 11.8 min before midnight",
       "1913 秋分: table 1913-09-24, sky 1913-09-23 23:52:48 CST, 7.2 min before midnight",
@@ -232,6 +221,8 @@ TEST(SkyTest, SolarTermTableDepartsFromTheSkyOnlyHere) {
       "to call",
       "1927 白露: table 1927-09-08, sky 1927-09-09 00:05:30 CST, 5.5 min after midnight",
       "1928 夏至: table 1928-06-21, sky 1928-06-22 00:06:27 CST, 6.5 min after midnight",
+  };
+  const std::vector<std::string> from_1929 = {
       "1929 寒露: table 1929-10-08, sky 1929-10-09 02:47:06 CST, 2.8 h after midnight",
       "1929 小雪: table 1929-11-22, sky 1929-11-23 02:48:07 CST, 2.8 h after midnight",
       "1949 处暑: table 1949-08-24, sky 1949-08-23 19:48:15 CST, 4.2 h before midnight",
@@ -251,10 +242,13 @@ TEST(SkyTest, SolarTermTableDepartsFromTheSkyOnlyHere) {
       "2049 谷雨: table 2049-04-20, sky 2049-04-19 23:13:10 CST, 46.8 min before midnight",
       "2050 白露: table 2050-09-08, sky 2050-09-07 18:00:21 CST, 6.0 h before midnight",
   };
-  EXPECT_EQ(TermDepartures(Meridian::kBeijingMeanTime), expected_lmt)
-      << Join(TermDepartures(Meridian::kBeijingMeanTime));
-  EXPECT_EQ(TermDepartures(Meridian::kChinaStandardTime), expected_cst)
-      << Join(TermDepartures(Meridian::kChinaStandardTime));
+  EXPECT_EQ(TermDepartures(Meridian::kBeijingMeanTime, true), before_1929_beijing)
+      << Join(TermDepartures(Meridian::kBeijingMeanTime, true));
+  EXPECT_EQ(TermDepartures(Meridian::kChinaStandardTime, true), before_1929_120e)
+      << Join(TermDepartures(Meridian::kChinaStandardTime, true));
+  EXPECT_EQ(TermDepartures(Meridian::kChinaStandardTime, false), from_1929)
+      << Join(TermDepartures(Meridian::kChinaStandardTime, false));
+  EXPECT_EQ(TermDepartures(Meridian::kBeijingMeanTime, false), from_1929);
 }
 
 // Before 1929 the day of an instant was reckoned at Beijing's meridian (local

@@ -42,7 +42,7 @@ bash scripts/package_test.sh build
 
 step "Fuzz targets over their seed corpus"
 CXX=clang++ cmake -S . -B build-fuzz -DNONGLI_BUILD_FUZZ=ON -DNONGLI_BUILD_TESTS=OFF \
-  -DNONGLI_BUILD_BENCH=OFF -DNONGLI_BUILD_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DNONGLI_BUILD_BENCH=OFF -DNONGLI_BUILD_EXAMPLES=OFF -DNONGLI_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 

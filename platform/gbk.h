@@ -1,9 +1,8 @@
 // The program's one way to GBK, the character set of everything it writes.
 // The calendar's names are encoded while compiling, from UTF-8, by the table
-// of their characters below: "正月"_gbk is the GBK byte string of 正月, and
-// Encode("正月") the same as a value.  A character missing from the table stops
-// the build.  Texts of the system's regional settings are converted at run
-// time from their own character set.
+// of their characters below: Encode("正月") holds the GBK bytes of 正月.  A
+// character missing from the table stops the build.  Texts of the system's
+// regional settings are converted at run time from their own character set.
 #pragma once
 
 #include <array>
@@ -64,54 +63,6 @@ constexpr unsigned short Lookup(char32_t c) {
   throw "character missing from the GBK table";
 }
 
-// A UTF-8 string literal as a template argument.
-template <std::size_t N>
-struct Utf8Literal {
-  char bytes[N]{};
-  constexpr Utf8Literal(const char (&text)[N]) {  // NOLINT(google-explicit-constructor)
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
-  }
-};
-
-// Decodes the UTF-8 sequence at text[i], advancing i.
-template <std::size_t N>
-constexpr char32_t NextCodePoint(const Utf8Literal<N>& text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text.bytes[i++]);
-  if (lead < 0x80) return lead;
-  const int trail = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-  char32_t c = lead & (0x3F >> trail);
-  for (int k = 0; k < trail; ++k)
-    c = (c << 6) | (static_cast<unsigned char>(text.bytes[i++]) & 0x3F);
-  return c;
-}
-
-template <std::size_t N>
-constexpr std::size_t EncodedLength(const Utf8Literal<N>& text) {
-  std::size_t length = 0;
-  for (std::size_t i = 0; i + 1 < N;) length += NextCodePoint(text, i) < 0x80 ? 1 : 2;
-  return length;
-}
-
-template <Utf8Literal Text>
-constexpr auto Encode() {
-  std::array<char, EncodedLength(Text) + 1> out{};
-  std::size_t o = 0;
-  for (std::size_t i = 0; i + 1 < sizeof(Text.bytes);) {
-    const char32_t c = NextCodePoint(Text, i);
-    if (c < 0x80) {
-      out[o++] = static_cast<char>(c);
-    } else {
-      const unsigned short bytes = Lookup(c);
-      out[o++] = static_cast<char>(bytes >> 8);
-      out[o++] = static_cast<char>(bytes & 0xFF);
-    }
-  }
-  return out;
-}
-
-template <Utf8Literal Text>
-inline constexpr auto kEncoded = Encode<Text>();
-
 // A short GBK text held by value: a name of the calendar.
 struct Name {
   std::array<char, 16> bytes{};
@@ -169,12 +120,3 @@ constexpr std::array<std::string_view, N> Views(const std::array<Name, N>& names
 [[nodiscard]] std::string FromCodeset(const std::string& text, const std::string& codeset);
 
 }  // namespace nongli::gbk
-
-namespace nongli::gbk_literals {
-
-template <gbk::Utf8Literal Text>
-constexpr std::string_view operator""_gbk() {
-  return {gbk::kEncoded<Text>.data(), gbk::kEncoded<Text>.size() - 1};
-}
-
-}  // namespace nongli::gbk_literals

@@ -2,7 +2,6 @@
 // lengths and weekdays.  Pure arithmetic over std::chrono's civil calendar.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 
@@ -24,18 +23,16 @@ struct CivilDate {
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
-// Month lengths of a common year (row 0) and a leap year (row 1).
-inline constexpr std::array<std::array<std::uint16_t, 12>, 2> MonthDays{{
-    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-    {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-}};
-
 [[nodiscard]] constexpr bool IsLeapYear(int year) noexcept {
   return std::chrono::year{year}.is_leap();
 }
 
+// The length of month 1..12 of the year.
 [[nodiscard]] constexpr int DaysInMonth(int year, int month) noexcept {
-  return MonthDays[IsLeapYear(year) ? 1 : 0][static_cast<std::size_t>(month - 1)];
+  const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                              std::chrono::month{static_cast<unsigned>(month)} /
+                                              std::chrono::last};
+  return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 // The date value of a civil day at 00:00, without any range check.

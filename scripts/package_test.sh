@@ -11,6 +11,8 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 echo "installed: $(cd "$work/prefix" && find . -type f | sort | tr '\n' ' ')"
 
+# A user's strictest warnings must not fire in the calendar's headers.
+strict="-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast -Werror"
 expected='2024-06-10: 甲辰年 五月初五 端午节'
 check() {  # check PROGRAM_DIR HOW
   "$1/contract"
@@ -24,15 +26,15 @@ check() {  # check PROGRAM_DIR HOW
 }
 
 cmake -S examples -B "$work/cmake" -DCMAKE_PREFIX_PATH="$work/prefix" \
-  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wpedantic -Werror" >/dev/null
+  -DCMAKE_CXX_FLAGS="$strict" >/dev/null
 cmake --build "$work/cmake" >/dev/null
 check "$work/cmake" "find_package(nongli)"
 
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
 mkdir -p "$work/pc"
 for program in contract lunar_date; do
-  # shellcheck disable=SC2046  # the flags are words
-  c++ -Wall -Wextra -Wpedantic -Werror $(pkg-config --cflags nongli) "examples/$program.cpp" \
+  # shellcheck disable=SC2046,SC2086  # the flags are words
+  c++ $strict $(pkg-config --cflags nongli) "examples/$program.cpp" \
     -o "$work/pc/$program"
 done
 check "$work/pc" "pkg-config nongli $(pkg-config --modversion nongli)"

@@ -61,10 +61,10 @@ struct MonthList {
 };
 
 constexpr std::int32_t DayNumber(int year, unsigned month, unsigned day) {
-  return std::chrono::sys_days{std::chrono::year{year} / std::chrono::month{month} /
-                               std::chrono::day{day}}
-      .time_since_epoch()
-      .count();
+  return static_cast<std::int32_t>(std::chrono::sys_days{
+      std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}}
+                                       .time_since_epoch()
+                                       .count());
 }
 
 constexpr MonthList WalkLunarYearTable() {

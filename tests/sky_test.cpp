@@ -22,7 +22,7 @@ using std::chrono::days;
 using std::chrono::sys_days;
 
 // How far from midnight an instant must lie for its day to be certain: the
-// ephemeris reproduces published instants to within two minutes (see
+// ephemeris reproduces published instants to within a minute (see
 // ReproducesPublishedInstants), and ΔT after 2024 is a prediction.
 constexpr double kMarginSeconds = 180.0;
 
@@ -85,8 +85,9 @@ TEST(SkyTest, ReproducesPublishedInstants) {
     ASSERT_EQ(std::sscanf(c.published, "%d-%d-%d %d:%d", &y, &mo, &d, &h, &mi), 5);
     const sys_days day{std::chrono::year{y} / mo / d};
     const double published = 2440587.5 + day.time_since_epoch().count() + (h * 60 + mi) / 1440.0;
-    // Published minutes are rounded: within half a minute plus the ephemeris's own error.
-    EXPECT_LT(std::fabs(c.computed - published) * 1440.0, 2.0)
+    // Published minutes are rounded: within half a minute plus the ephemeris's own error
+    // (at most 0.6 min here).
+    EXPECT_LT(std::fabs(c.computed - published) * 1440.0, 1.0)
         << c.what << ": computed " << computed << " CST, published " << c.published << " UT";
   }
 }

@@ -203,7 +203,7 @@ const Ephemeris& Compute() {
         const unsigned month = static_cast<unsigned>(term + 1) / 2;
         const std::chrono::sys_days near{std::chrono::year{year} / std::chrono::month{month} /
                                          std::chrono::day{term % 2 == 1 ? 6U : 21U}};
-        const double guess = kUnixEpoch + near.time_since_epoch().count();
+        const double guess = kUnixEpoch + static_cast<double>(near.time_since_epoch().count());
         e.terms.push_back({year, term, SunReachesNear(TermLongitude(term), guess)});
       }
     }

@@ -53,9 +53,9 @@ std::string ShowDay(std::chrono::sys_days day);
 
 struct Month {
   std::chrono::sys_days first;
-  JulianDay new_moon;
-  int number;  // 1..12
-  bool leap;
+  JulianDay new_moon = 0;
+  int number = 0;  // 1..12; 0 outside the years numbered
+  bool leap = false;
 };
 
 struct Term {

@@ -84,7 +84,8 @@ TEST(SkyTest, ReproducesPublishedInstants) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0;
     ASSERT_EQ(std::sscanf(c.published, "%d-%d-%d %d:%d", &y, &mo, &d, &h, &mi), 5);
     const sys_days day{std::chrono::year{y} / mo / d};
-    const double published = 2440587.5 + day.time_since_epoch().count() + (h * 60 + mi) / 1440.0;
+    const double published =
+        2440587.5 + static_cast<double>(day.time_since_epoch().count()) + (h * 60 + mi) / 1440.0;
     // Published minutes are rounded: within half a minute plus the ephemeris's own error
     // (at most 0.6 min here).
     EXPECT_LT(std::fabs(c.computed - published) * 1440.0, 1.0)
@@ -128,6 +129,9 @@ std::vector<std::string> MonthDepartures(const std::vector<sky::Month>& months) 
   }
   return departures;
 }
+
+// The expected lists hold long lines, which the formatter splits.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 
 TEST(SkyTest, LunarTableDepartsFromTheSkyOnlyHere) {
   const sky::Ephemeris& e = sky::Compute();
@@ -299,6 +303,8 @@ TEST(SkyTest, WhichMeridianTheTablesFollowBefore1929) {
   EXPECT_EQ(months, expected_months) << Join(months);
   EXPECT_EQ(terms, expected_terms) << Join(terms);
 }
+
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 }  // namespace
 }  // namespace nongli

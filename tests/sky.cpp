@@ -260,12 +260,12 @@ std::vector<Month> LunarMonths(const Ephemeris& ephemeris, Meridian before_1929,
 }
 
 const Month* MonthOf(const std::vector<Month>& months, std::chrono::sys_days day) {
-  for (std::size_t i = 0; i + 1 < months.size(); ++i) {
-    if (months[i].first <= day && day < months[i + 1].first) {
-      return months[i].number != 0 ? &months[i] : nullptr;
-    }
-  }
-  return nullptr;
+  const auto after =
+      std::upper_bound(months.begin(), months.end(), day,
+                       [](std::chrono::sys_days d, const Month& m) { return d < m.first; });
+  if (after == months.begin() || after == months.end()) return nullptr;
+  const Month& month = *(after - 1);
+  return month.number != 0 ? &month : nullptr;
 }
 
 }  // namespace nongli::sky

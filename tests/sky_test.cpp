@@ -95,7 +95,9 @@ TEST(SkyTest, ReproducesPublishedInstants) {
 
 // Where the table's month starts and the sky's differ, or the months are
 // numbered differently.
-std::vector<std::string> MonthDepartures(const std::vector<sky::Month>& months) {
+// Instants are shown at the meridian the months were reckoned at.
+std::vector<std::string> MonthDepartures(const std::vector<sky::Month>& months,
+                                         Meridian before_1929) {
   std::vector<std::string> departures;
   for (std::size_t i = 0; i + 1 < months.size(); ++i) {
     const sky::Month& m = months[i];
@@ -114,7 +116,7 @@ std::vector<std::string> MonthDepartures(const std::vector<sky::Month>& months) 
     const bool same_number = table && table->month == m.number && table->leap == m.leap;
     if (same_start && same_number) continue;
     const Meridian meridian = m.first < sys_days{std::chrono::year{1929} / 1 / 1}
-                                  ? Meridian::kBeijingMeanTime
+                                  ? before_1929
                                   : Meridian::kChinaStandardTime;
     std::string line = "month " + std::string(m.leap ? "leap " : "") + std::to_string(m.number) +
                        ": table " + sky::ShowDay(table_first);
@@ -157,19 +159,21 @@ TEST(SkyTest, LunarTableDepartsFromTheSkyOnlyHere) {
       "midnight",
   };
   const std::vector<std::string> expected_cst = {
-      "month 10: table 1914-11-17, sky 1914-11-18, new moon 1914-11-17 23:47:19 Beijing mean time, "
-      "12.7 min before midnight",
-      "month 1: table 1916-02-03, sky 1916-02-04, new moon 1916-02-03 23:50:52 Beijing mean time, "
-      "9.1 min before midnight",
-      "month 10: table 1920-11-10, sky 1920-11-11, new moon 1920-11-10 23:50:26 Beijing mean time, "
-      "9.6 min before midnight",
+      "month 10: table 1914-11-17, sky 1914-11-18, new moon 1914-11-18 00:01:39 CST, 1.7 min after "
+      "midnight, too close to call",
+      "month 1: table 1916-02-03, sky 1916-02-04, new moon 1916-02-04 00:05:12 CST, 5.2 min after "
+      "midnight",
+      "month 10: table 1920-11-10, sky 1920-11-11, new moon 1920-11-11 00:04:46 CST, 4.8 min after "
+      "midnight",
       "month 7: table 1989-08-01, sky 1989-08-02, new moon 1989-08-02 00:05:33 CST, 5.6 min after "
       "midnight",
       "month 5: table 2013-06-09, sky 2013-06-08, new moon 2013-06-08 23:56:17 CST, 3.7 min before "
       "midnight",
   };
-  EXPECT_EQ(MonthDepartures(lmt), expected_lmt) << Join(MonthDepartures(lmt));
-  EXPECT_EQ(MonthDepartures(cst), expected_cst) << Join(MonthDepartures(cst));
+  EXPECT_EQ(MonthDepartures(lmt, Meridian::kBeijingMeanTime), expected_lmt)
+      << Join(MonthDepartures(lmt, Meridian::kBeijingMeanTime));
+  EXPECT_EQ(MonthDepartures(cst, Meridian::kChinaStandardTime), expected_cst)
+      << Join(MonthDepartures(cst, Meridian::kChinaStandardTime));
   EXPECT_EQ(differing_days, 90);  // the three months of the first list
 }
 

@@ -34,19 +34,17 @@ inline constexpr auto kSolarTerms =
     gbk::EncodeEach<24>([](std::size_t i) { return *SolarTermName(static_cast<int>(i) + 1); });
 inline constexpr auto kStems =
     gbk::EncodeEach<10>([](std::size_t i) { return Name(static_cast<Stem>(i)); });
+inline constexpr auto kBranches =
+    gbk::EncodeEach<12>([](std::size_t i) { return Name(static_cast<Branch>(i)); });
 // Branch and animal: "子鼠" ... "亥猪".
 constexpr std::array<gbk::Name, 12> JoinBranchesAndAnimals() {
   std::array<gbk::Name, 12> names{};
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const auto branch = static_cast<Branch>(i);
-    names[i] = gbk::Join(gbk::Encode(Name(branch)), gbk::Encode(ZodiacAnimal(branch)));
+    names[i] = gbk::Join(kBranches[i], gbk::Encode(ZodiacAnimal(static_cast<Branch>(i))));
   }
   return names;
 }
 inline constexpr auto kBranchAnimals = JoinBranchesAndAnimals();
-// The sixty year names in the order of the cycle, 甲子 first.
-inline constexpr auto kYears =
-    gbk::EncodeEach<60>([](std::size_t i) { return YearName(static_cast<int>(i) + 1984); });
 inline constexpr auto kLunarFestivals =
     gbk::EncodeEach<8>([](std::size_t i) { return Name(static_cast<LunarFestival>(i)); });
 inline constexpr auto kObservances =

@@ -30,9 +30,9 @@ std::int32_t GetZodiacIndex(TDateValue date) {
 }
 
 Text GetCyclicalYearName(TDateValue date) {
-  constexpr int kFirstYearOfACycle = 1984;  // 甲子, position 0 of the names
-  const int position = ((CycleYear(date) - kFirstYearOfACycle) % 60 + 60) % 60;
-  return Text(gbk_names::kYears[static_cast<std::size_t>(position)].View());
+  const int year = CycleYear(date);
+  return Text(HeavenlyStems[static_cast<std::size_t>(YearStem(year))])
+      .append(gbk_names::kBranches[static_cast<std::size_t>(YearBranch(year))].View());
 }
 
 }  // namespace nongli

@@ -212,6 +212,17 @@ const Ephemeris& Compute() {
   return ephemeris;
 }
 
+namespace {
+
+// The first month that begins after the day.
+std::vector<Month>::const_iterator MonthsAfter(const std::vector<Month>& months,
+                                               std::chrono::sys_days day) {
+  return std::upper_bound(months.begin(), months.end(), day,
+                          [](std::chrono::sys_days d, const Month& m) { return d < m.first; });
+}
+
+}  // namespace
+
 std::vector<Month> LunarMonths(const Ephemeris& ephemeris, Meridian before_1929,
                                Meridian meridian) {
   const std::chrono::sys_days change{std::chrono::year{1929} / 1 / 1};
@@ -230,10 +241,7 @@ std::vector<Month> LunarMonths(const Ephemeris& ephemeris, Meridian before_1929,
     if (t.term == 24) solstices.push_back(day_of(t.instant));
   }
   const auto index_of = [&](std::chrono::sys_days day) {
-    const auto after =
-        std::upper_bound(months.begin(), months.end(), day,
-                         [](std::chrono::sys_days d, const Month& m) { return d < m.first; });
-    return static_cast<std::size_t>(after - months.begin()) - 1;
+    return static_cast<std::size_t>(MonthsAfter(months, day) - months.begin()) - 1;
   };
   const auto has_major_term = [&](std::size_t i) {
     return std::any_of(major_terms.begin(), major_terms.end(), [&](std::chrono::sys_days d) {
@@ -260,9 +268,7 @@ std::vector<Month> LunarMonths(const Ephemeris& ephemeris, Meridian before_1929,
 }
 
 const Month* MonthOf(const std::vector<Month>& months, std::chrono::sys_days day) {
-  const auto after =
-      std::upper_bound(months.begin(), months.end(), day,
-                       [](std::chrono::sys_days d, const Month& m) { return d < m.first; });
+  const auto after = MonthsAfter(months, day);
   if (after == months.begin() || after == months.end()) return nullptr;
   const Month& month = *(after - 1);
   return month.number != 0 ? &month : nullptr;

@@ -30,27 +30,27 @@ inline constexpr auto kMonthStems = gbk::EncodeEach<12>(
     [](std::size_t i) { return WithoutMonthSuffix(*LunarMonthName(static_cast<int>(i) + 1)); });
 inline constexpr auto kDays =
     gbk::EncodeEach<30>([](std::size_t i) { return *LunarDayName(static_cast<int>(i) + 1); });
-inline constexpr auto kSolarTerms =
-    gbk::EncodeEach<24>([](std::size_t i) { return *SolarTermName(static_cast<int>(i) + 1); });
-inline constexpr auto kStems =
-    gbk::EncodeEach<10>([](std::size_t i) { return Name(static_cast<Stem>(i)); });
-inline constexpr auto kBranches =
-    gbk::EncodeEach<12>([](std::size_t i) { return Name(static_cast<Branch>(i)); });
+inline constexpr auto kSolarTermNames =
+    gbk::EncodeEach<kSolarTerms>([](std::size_t i) { return *SolarTermName(static_cast<int>(i) + 1); });
+inline constexpr auto kStemNames =
+    gbk::EncodeEach<kStems>([](std::size_t i) { return Name(static_cast<Stem>(i)); });
+inline constexpr auto kBranchNames =
+    gbk::EncodeEach<kBranches>([](std::size_t i) { return Name(static_cast<Branch>(i)); });
 // Branch and animal: "子鼠" ... "亥猪".
 constexpr std::array<gbk::Name, 12> JoinBranchesAndAnimals() {
   std::array<gbk::Name, 12> names{};
   for (std::size_t i = 0; i < names.size(); ++i) {
-    names[i] = gbk::Join(kBranches[i], gbk::Encode(ZodiacAnimal(static_cast<Branch>(i))));
+    names[i] = gbk::Join(kBranchNames[i], gbk::Encode(ZodiacAnimal(static_cast<Branch>(i))));
   }
   return names;
 }
 inline constexpr auto kBranchAnimals = JoinBranchesAndAnimals();
-inline constexpr auto kLunarFestivals =
-    gbk::EncodeEach<8>([](std::size_t i) { return Name(static_cast<LunarFestival>(i)); });
-inline constexpr auto kObservances =
-    gbk::EncodeEach<static_cast<std::size_t>(Observance::Thanksgiving) + 1>(
+inline constexpr auto kLunarFestivalNames =
+    gbk::EncodeEach<kLunarFestivals>([](std::size_t i) { return Name(static_cast<LunarFestival>(i)); });
+inline constexpr auto kObservanceNames =
+    gbk::EncodeEach<kObservances>(
         [](std::size_t i) { return Name(static_cast<Observance>(i)); });
-inline constexpr auto kStarSigns =
-    gbk::EncodeEach<12>([](std::size_t i) { return Name(static_cast<StarSign>(i)); });
+inline constexpr auto kStarSignNames =
+    gbk::EncodeEach<kStarSigns>([](std::size_t i) { return Name(static_cast<StarSign>(i)); });
 
 }  // namespace nongli::gbk_names

@@ -17,19 +17,19 @@ std::int32_t GetDayOfYear(TDateValue date) {
 }
 
 std::int32_t GetLunarDateCode(TDateValue date) {
-  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  const std::optional<LunarDate> lunar = legacy::ToLunar(DayOf(date));
   if (!lunar) return 0;
   const std::int32_t code = lunar->month * 100 + lunar->day;
   return lunar->leap ? -code : code;
 }
 
 std::int32_t GetLunarMonth(TDateValue date) {
-  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  const std::optional<LunarDate> lunar = legacy::ToLunar(DayOf(date));
   return lunar ? lunar->month : 0;
 }
 
 std::int32_t GetLunarDay(TDateValue date) {
-  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  const std::optional<LunarDate> lunar = legacy::ToLunar(DayOf(date));
   return lunar ? lunar->day : 0;
 }
 

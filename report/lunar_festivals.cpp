@@ -7,9 +7,9 @@
 namespace nongli {
 
 Text GetLunarFestival(TDateValue date) {
-  const std::optional<LunarFestival> festival = LunarFestivalOn(DayOf(date));
+  const std::optional<LunarFestival> festival = legacy::LunarFestivalOn(DayOf(date));
   if (!festival) return {};
-  return Text(gbk_names::kLunarFestivals[static_cast<std::size_t>(*festival)].View());
+  return Text(gbk_names::kLunarFestivalNames[static_cast<std::size_t>(*festival)].View());
 }
 
 Text GetLunarFestivalOfDay(std::int32_t day, TDateValue date) {

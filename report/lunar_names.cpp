@@ -24,17 +24,17 @@ std::string_view DayName(const LunarDate& lunar) {
 }  // namespace
 
 Text GetLunarMonthName(TDateValue date) {
-  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  const std::optional<LunarDate> lunar = legacy::ToLunar(DayOf(date));
   return lunar ? Text(MonthName(*lunar)) : Text();
 }
 
 Text GetLunarDayName(TDateValue date) {
-  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  const std::optional<LunarDate> lunar = legacy::ToLunar(DayOf(date));
   return lunar ? Text(DayName(*lunar)) : Text();
 }
 
 Text GetLunarDateName(TDateValue date) {
-  const std::optional<LunarDate> lunar = ToLunar(DayOf(date));
+  const std::optional<LunarDate> lunar = legacy::ToLunar(DayOf(date));
   return lunar ? Text(MonthName(*lunar)).append(DayName(*lunar)) : Text();
 }
 

@@ -15,11 +15,11 @@ constexpr int kMaxLunarDay = 30;
 // Whether the candidate holds the lunar month (leap or not) and day; day 30
 // also matches day 29 of a 29-day month.
 bool Matches(std::chrono::sys_days candidate, int month, int day) {
-  const std::optional<LunarDate> lunar = ToLunar(candidate);
+  const std::optional<LunarDate> lunar = legacy::ToLunar(candidate);
   if (!lunar || lunar->month != month) return false;
   if (lunar->day == day) return true;
   if (day != kMaxLunarDay || lunar->day != 29) return false;
-  const std::optional<LunarDate> next = ToLunar(candidate + std::chrono::days{1});
+  const std::optional<LunarDate> next = legacy::ToLunar(candidate + std::chrono::days{1});
   return !next || next->day != kMaxLunarDay;
 }
 
@@ -28,8 +28,8 @@ std::optional<TDateValue> SearchAfter(TDateValue start, int month, int day) {
   if (day > kMaxLunarDay) return std::nullopt;
   // Days before 1 January 1901 and after 31 December 2050 have no lunar date.
   const std::chrono::sys_days first =
-      std::max(DayOf(start) + std::chrono::days{1}, nongli::kFirstDay);
-  for (std::chrono::sys_days candidate = first; candidate <= nongli::kLastDay;
+      std::max(DayOf(start) + std::chrono::days{1}, legacy::kFirstDay);
+  for (std::chrono::sys_days candidate = first; candidate <= legacy::kLastDay;
        candidate += std::chrono::days{1}) {
     if (Matches(candidate, month, day)) return DateValueOf(candidate);
   }

@@ -19,7 +19,7 @@ Text GetGregorianFestival(std::int32_t day, TDateValue date) {
   const auto civil = CivilDay(d.year, d.month, day);
   const std::optional<Observance> observance = civil ? ObservanceOn(*civil) : std::nullopt;
   if (!observance) return {};
-  return Text(gbk_names::kObservances[static_cast<std::size_t>(*observance)].View());
+  return Text(gbk_names::kObservanceNames[static_cast<std::size_t>(*observance)].View());
 }
 
 }  // namespace nongli

@@ -1,8 +1,10 @@
 // The report's operations: the calendar as the date report and the listing
 // ask for it, over date values (TDateValue), in 16-bit fields, with GBK texts,
 // and with the date services' conversion error for a day that does not exist.
-// Each is a thin layer over the calendar core (nongli/calendar.h), which
-// decides everything by numbers; these only convert dates in and names out.
+// The lunar dates and solar-term days are those of the compiled tables
+// (report/legacy_calendar.h), 1901 to 2050; the cycles, festival rules,
+// observances, star signs and names are the calendar core's, which decides
+// everything by numbers.  These convert dates in and names out, and search.
 //
 // A text is a GBK byte string, and the empty text means "none"; a number with
 // no answer is 0.
@@ -15,6 +17,7 @@
 #include <string_view>
 
 #include "nongli/calendar.h"
+#include "report/legacy_calendar.h"
 #include "platform/date.h"
 #include "platform/errors.h"
 

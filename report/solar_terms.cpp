@@ -6,15 +6,15 @@
 
 namespace nongli {
 
-constexpr std::array<std::string_view, 24> SolarTermNames = gbk::Views(gbk_names::kSolarTerms);
+constexpr std::array<std::string_view, 24> SolarTermNames = gbk::Views(gbk_names::kSolarTermNames);
 
 std::uint16_t GetSolarTermIndex(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   const auto date = CivilDay(year, month, day);
-  return date ? static_cast<std::uint16_t>(SolarTermOn(*date).value_or(0)) : 0;
+  return date ? static_cast<std::uint16_t>(legacy::SolarTermOn(*date).value_or(0)) : 0;
 }
 
 Text GetSolarTermName(TDateValue date) {
-  const std::optional<int> term = SolarTermOn(std::chrono::year_month_day{DayOf(date)});
+  const std::optional<int> term = legacy::SolarTermOn(std::chrono::year_month_day{DayOf(date)});
   return term ? Text(SolarTermNames[static_cast<std::size_t>(*term - 1)]) : Text();
 }
 

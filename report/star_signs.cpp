@@ -8,7 +8,7 @@ namespace nongli {
 
 Text GetStarSign(TDateValue date) {
   const std::optional<StarSign> sign = StarSignOf(std::chrono::year_month_day{DayOf(date)});
-  return Text(gbk_names::kStarSigns[static_cast<std::size_t>(*sign)].View());
+  return Text(gbk_names::kStarSignNames[static_cast<std::size_t>(*sign)].View());
 }
 
 Text GetStarSignOfDay(std::int32_t day, TDateValue date) {

@@ -9,13 +9,13 @@
 namespace nongli {
 
 constexpr std::array<std::string_view, 12> ZodiacAnimals = gbk::Views(gbk_names::kBranchAnimals);
-constexpr std::array<std::string_view, 10> HeavenlyStems = gbk::Views(gbk_names::kStems);
+constexpr std::array<std::string_view, 10> HeavenlyStems = gbk::Views(gbk_names::kStemNames);
 
 namespace {
 
 int CycleYear(TDateValue date) {
   const std::chrono::sys_days day = DayOf(date);
-  const std::optional<LunarDate> lunar = ToLunar(day);
+  const std::optional<LunarDate> lunar = legacy::ToLunar(day);
   return lunar ? lunar->year : static_cast<int>(std::chrono::year_month_day{day}.year());
 }
 
@@ -32,7 +32,7 @@ std::int32_t GetZodiacIndex(TDateValue date) {
 Text GetCyclicalYearName(TDateValue date) {
   const int year = CycleYear(date);
   return Text(HeavenlyStems[static_cast<std::size_t>(YearStem(year))])
-      .append(gbk_names::kBranches[static_cast<std::size_t>(YearBranch(year))].View());
+      .append(gbk_names::kBranchNames[static_cast<std::size_t>(YearBranch(year))].View());
 }
 
 }  // namespace nongli

@@ -1,190 +1,403 @@
-// The calendar core: its compile-time index against the table walk on every
-// day, round trips, exact lunar-to-Gregorian answers, and the rule lists.
+// The calendar core over its whole range, 1900 to 2200: every day both ways
+// and in the order of time, the calendar's rules checked on every year from
+// the library's own months and term instants, published instants and dates,
+// the exact difference from the dialogue's compiled tables, the year
+// queries, and the rule lists.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iomanip>
+#include <limits>
+#include <cstdio>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "nongli/calendar.h"
-#include "nongli/version.h"
-#include "reference_walk.h"
+#include "report/legacy_calendar.h"
 
 namespace nongli {
 namespace {
 
 using namespace std::chrono;  // NOLINT(google-build-using-namespace): dates as <chrono> writes them
 
-// The contract of the library, checked while compiling.
-static_assert(ToLunar(2013y / May / 21) ==
-              LunarDate{.year = 2013, .month = 4, .leap = false, .day = 12});
-static_assert(ToLunar(2013y / January / 15) ==
-              LunarDate{.year = 2012, .month = 12, .leap = false, .day = 4});
-static_assert(ToLunar(sys_days{2033y / December / 22}) ==
-              LunarDate{.year = 2033, .month = 11, .leap = true, .day = 1});
-static_assert(!ToLunar(2051y / January / 1));
-static_assert(!ToLunar(2013y / February / 30));
-static_assert(ToGregorian(LunarDate{.year = 2013, .month = 4, .leap = false, .day = 12}) ==
-              sys_days{2013y / May / 21});
-static_assert(!ToGregorian(LunarDate{.year = 2013, .month = 4, .leap = true, .day = 1}));
-static_assert(!ToGregorian(LunarDate{.year = 2013, .month = 2, .leap = false, .day = 30}));
-static_assert(SolarTermOn(2013y / May / 21) == 10);
-static_assert(!SolarTermOn(2013y / May / 22));
-static_assert(NONGLI_VERSION_MAJOR >= 2);
-
-std::int32_t Code(const LunarDate& d) { return (d.leap ? -1 : 1) * (d.month * 100 + d.day); }
-
 std::string Text(const LunarDate& d) {
-  return std::to_string(d.year) + "/" + (d.leap ? "leap " : "") + std::to_string(d.month) + "/" +
-         std::to_string(d.day);
-}
-
-std::vector<sys_days> EveryDay() {
-  std::vector<sys_days> all;
-  for (sys_days d = kFirstDay; d <= kLastDay; d += days{1}) all.push_back(d);
-  return all;
+  std::ostringstream out;
+  out << d;
+  return out.str();
 }
 
 std::string Show(year_month_day d) {
-  return std::to_string(static_cast<int>(d.year())) + "-" +
-         std::to_string(static_cast<unsigned>(d.month())) + "-" +
-         std::to_string(static_cast<unsigned>(d.day()));
+  std::array<char, 16> text{};
+  static_cast<void>(std::snprintf(text.data(), text.size(), "%04d-%02u-%02u",
+                                  static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
+                                  static_cast<unsigned>(d.day())));
+  return text.data();
+}
+std::string Show(sys_days d) { return Show(year_month_day{d}); }
+
+// A month of the calendar as its days show it.
+struct Month {
+  LunarMonth month;
+  sys_days first;
+  int length = 0;
+};
+
+// The months whose first day lies in the calendar, walked day by day.
+const std::vector<Month>& EveryMonth() {
+  static const std::vector<Month> months = [] {
+    std::vector<Month> all;
+    for (sys_days d = kFirstDay; d <= kLastDay; d += days{1}) {
+      const LunarDate l = *ToLunar(d);
+      if (l.day == 1) all.push_back({{l.year, l.month, l.leap}, d, 0});
+      if (!all.empty()) all.back().length = l.day;
+    }
+    return all;
+  }();
+  return months;
 }
 
-TEST(CoreTest, IndexEqualsTheTableWalkOnEveryDay) {
-  const std::vector<sys_days> all = EveryDay();
-  ASSERT_EQ(all.size(), 54'787U);
-  int year = 1900;  // the lunar year runs on from one first month to the next
-  for (const sys_days d : all) {
+TEST(CoreTest, EveryDayBothWaysInTheOrderOfTime) {
+  std::optional<LunarDate> before;
+  std::unordered_set<LunarDate> seen;
+  int count = 0;
+  for (sys_days d = kFirstDay; d <= kLastDay; d += days{1}) {
     const std::optional<LunarDate> lunar = ToLunar(d);
     ASSERT_TRUE(lunar) << Show(d);
-    ASSERT_EQ(Code(*lunar), test::WalkLunarDateCode(year_month_day{d})) << Show(d);
-    if (lunar->month == 1 && !lunar->leap && lunar->day == 1) ++year;
-    ASSERT_EQ(lunar->year, year) << Show(d);
-  }
-  EXPECT_FALSE(ToLunar(kFirstDay - days{1}));
-  EXPECT_FALSE(ToLunar(kLastDay + days{1}));
-  EXPECT_FALSE(ToLunar(1900y / 12 / 31));
-  EXPECT_FALSE(ToLunar(9999y / 1 / 1));
-}
-
-// A row describes sixteen months, more than its year holds; those beyond the
-// year are described again by the next row, which governs their days.  Where
-// two rows describe the same month they must agree, so that a changed bit of
-// either shows.  One month does not: the row of 1915 gives the month from
-// 5 January 1916 30 days, the row of 1916 (whose days these are) 29.
-TEST(CoreTest, LunarTableRowsAgreeWhereTheyOverlap) {
-  std::vector<std::string> disagreements;
-  int overlapping = 0;
-  for (int year = kFirstYear; year < kLastYear; ++year) {
-    const sys_days next_year{std::chrono::year{year + 1} / 1 / 1};
-    const auto next = test::RowMonths(year + 1);
-    for (const test::RowMonth& m : test::RowMonths(year)) {
-      if (m.first < next_year) continue;
-      for (const test::RowMonth& n : next) {
-        if (n.first != m.first) continue;
-        ++overlapping;
-        if (n.length != m.length || n.number != m.number || n.leap != m.leap) {
-          disagreements.push_back(std::to_string(year) + ": " + Show(year_month_day{m.first}) +
-                                  " " + std::to_string(m.length) + " days, next row " +
-                                  std::to_string(n.length));
-        }
-      }
-    }
-  }
-  EXPECT_EQ(overlapping, 397);
-  EXPECT_EQ(disagreements, std::vector<std::string>{"1915: 1916-1-5 30 days, next row 29"});
-}
-
-TEST(CoreTest, RoundTripOnEveryDay) {
-  for (const sys_days d : EveryDay()) {
-    const std::optional<LunarDate> lunar = ToLunar(d);
-    ASSERT_TRUE(lunar);
+    ASSERT_TRUE(lunar->ok()) << Show(d);
     ASSERT_EQ(ToGregorian(*lunar), d) << Text(*lunar);
     ASSERT_EQ(ToLunar(year_month_day{d}), lunar);
+    if (before) {
+      ASSERT_LT(*before, *lunar) << Show(d);
+      // The next day of the month, or the first of the next month.
+      if (lunar->day == 1) {
+        ASSERT_TRUE(before->day == 29 || before->day == 30) << Show(d);
+        const bool next_year = lunar->month == 1 && !lunar->leap;
+        ASSERT_EQ(lunar->year, before->year + (next_year ? 1 : 0)) << Show(d);
+      } else {
+        ASSERT_EQ(*lunar, (LunarDate{before->year, before->month, before->leap, before->day + 1}));
+      }
+    }
+    seen.insert(*lunar);
+    before = lunar;
+    ++count;
   }
+  EXPECT_EQ(count, 109'937);  // 1900-01-01 .. 2200-12-31
+  EXPECT_EQ(seen.size(), 109'937U);
+  EXPECT_FALSE(ToLunar(kFirstDay - days{1}));
+  EXPECT_FALSE(ToLunar(kLastDay + days{1}));
+  EXPECT_FALSE(ToLunar(1899y / 12 / 31));
+  EXPECT_FALSE(ToLunar(9999y / 1 / 1));
+  EXPECT_FALSE(ToLunar(-32767y / 1 / 1));
 }
 
-// Every lunar date of the years the table reaches, leap or not, day 1 to 30:
-// exactly those that some day has get a Gregorian day, and lengths agree.
+// Every lunar date of the years the calendar reaches, leap or not, day -1 to
+// 31: exactly those that some day has get a Gregorian day, and whole months'
+// lengths agree.
 TEST(CoreTest, LunarDatesWithoutADayHaveNone) {
   std::set<std::tuple<int, int, bool, int>> existing;
-  std::map<std::tuple<int, int, bool>, int> lengths;
-  for (const sys_days d : EveryDay()) {
+  for (sys_days d = kFirstDay; d <= kLastDay; d += days{1}) {
     const LunarDate l = *ToLunar(d);
     existing.emplace(l.year, l.month, l.leap, l.day);
-    int& length = lengths[{l.year, l.month, l.leap}];
-    length = std::max(length, l.day);
   }
   int with_day = 0;
   int missing_leap_months = 0;
-  int short_month_thirtieths = 0;
-  for (int year = 1899; year <= 2051; ++year) {
-    for (int month = 0; month <= 13; ++month) {
+  for (int year = 1898; year <= 2202; ++year) {
+    for (int month = -1; month <= 13; ++month) {
       for (const bool leap : {false, true}) {
         for (int day = -1; day <= 31; ++day) {
           const LunarDate date{.year = year, .month = month, .leap = leap, .day = day};
           const bool exists = existing.contains({year, month, leap, day});
           ASSERT_EQ(ToGregorian(date).has_value(), exists) << Text(date);
+          ASSERT_EQ(date.ok(), exists) << Text(date);
           with_day += exists ? 1 : 0;
-          if (leap && day == 1 && !exists && year > 1900 && year < 2050) ++missing_leap_months;
-          if (day == 30 && !exists && lengths.contains({year, month, leap})) {
-            ++short_month_thirtieths;
-          }
+          if (leap && day == 1 && !exists) ++missing_leap_months;
         }
       }
     }
   }
-  EXPECT_EQ(with_day, 54'787);
-  EXPECT_GT(missing_leap_months, 1000);
-  EXPECT_GT(short_month_thirtieths, 800);
-  // Whole months: the length of each month within the years covered.
-  for (const auto& [month, length] : lengths) {
-    const auto& [year, number, leap] = month;
-    if (year == 1900 || (year == 2050 && number >= 11)) continue;  // cut by the range
-    EXPECT_EQ(LunarMonthLength(year, number, leap), length) << year << "/" << number;
+  EXPECT_EQ(with_day, 109'937);
+  EXPECT_GT(missing_leap_months, 2000);
+  const std::vector<Month>& months = EveryMonth();
+  for (std::size_t i = 0; i + 1 < months.size(); ++i) {
+    const Month& m = months[i];
+    EXPECT_EQ(LunarMonthLength(m.month.year, m.month.month, m.month.leap), m.length)
+        << Show(m.first);
   }
   EXPECT_EQ(LunarMonthLength(2020, 4, true), 29);
   EXPECT_FALSE(LunarMonthLength(2013, 4, true));
   EXPECT_FALSE(LunarMonthLength(2013, 13));
+  EXPECT_FALSE(LunarMonthLength(2201, 1));
 }
 
+// The calendar's rules, checked on every year from what the library itself
+// answers: the months' first days and lengths, and the terms' days.
+//   - a month has 29 or 30 days;
+//   - from 1929 on, a month begins on the day of its new moon at UTC+8;
+//   - the month holding the winter solstice is the 11th;
+//   - from one 11th month to the next there are 12 or 13 months; in a
+//     13-month year the first month without a major term is leap, and there
+//     is no other; a leap month never holds a major term.
+TEST(CoreTest, TheCalendarFollowsItsRulesOnEveryYear) {
+  const std::vector<Month>& months = EveryMonth();
+  std::set<sys_days> major_term_days;
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    for (int term = 2; term <= kSolarTerms; term += 2) {
+      major_term_days.insert(sys_days{*SolarTermDate(year, term)});
+    }
+  }
+  const auto holds_major_term = [&](const Month& m) {
+    const auto next = major_term_days.lower_bound(m.first);
+    return next != major_term_days.end() && *next < m.first + days{m.length};
+  };
+  const sys_days utc8_from{1929y / 1 / 1};
+  int checked_years = 0;
+  std::vector<std::size_t> elevenths;
+  for (std::size_t i = 0; i + 1 < months.size(); ++i) {
+    const Month& m = months[i];
+    ASSERT_TRUE(m.length == 29 || m.length == 30) << Show(m.first);
+    const auto new_moon = NewMoonInstant(m.month.year, m.month.month, m.month.leap);
+    ASSERT_TRUE(new_moon) << Show(m.first);
+    if (m.first >= utc8_from) {
+      ASSERT_EQ(floor<days>(*new_moon + 8h), m.first) << Show(m.first);
+    } else {
+      // Published months: at most a day from the new moon's day.
+      ASSERT_LE(abs((floor<days>(*new_moon + 8h) - m.first).count()), 1) << Show(m.first);
+    }
+    if (m.month.month == 11 && !m.month.leap) elevenths.push_back(i);
+    if (m.month.leap) {
+      EXPECT_FALSE(holds_major_term(m)) << Show(m.first);
+    }
+  }
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    const sys_days solstice{*SolarTermDate(year, 24)};
+    const std::optional<LunarDate> lunar = ToLunar(solstice);
+    ASSERT_TRUE(lunar);
+    EXPECT_EQ(lunar->month, 11) << year;
+    EXPECT_FALSE(lunar->leap) << year;
+  }
+  for (std::size_t k = 0; k + 1 < elevenths.size(); ++k) {
+    const std::size_t from = elevenths[k];
+    const std::size_t to = elevenths[k + 1];
+    const std::size_t count = to - from;
+    ASSERT_TRUE(count == 12 || count == 13) << Show(months[from].first);
+    std::vector<std::size_t> leaps;
+    std::optional<std::size_t> first_without_major_term;
+    for (std::size_t i = from + 1; i < to; ++i) {
+      if (months[i].month.leap) leaps.push_back(i);
+      if (!first_without_major_term && !holds_major_term(months[i])) first_without_major_term = i;
+    }
+    if (count == 12) {
+      EXPECT_TRUE(leaps.empty()) << Show(months[from].first);
+    } else {
+      ASSERT_EQ(leaps.size(), 1U) << Show(months[from].first);
+      EXPECT_EQ(leaps.front(), first_without_major_term) << Show(months[from].first);
+    }
+    ++checked_years;
+  }
+  EXPECT_EQ(checked_years, 300);
+}
+
+// Instants published to the minute (UT), and the days they decide.
+TEST(CoreTest, PublishedInstantsWithinAMinute) {
+  struct Case {
+    const char* what;
+    std::optional<sys_seconds> computed;
+    sys_seconds published;
+  };
+  const Case cases[] = {
+      {"March equinox 2000", SolarTermInstant(2000, 6), sys_days{2000y / 3 / 20} + 7h + 35min},
+      {"December solstice 2000", SolarTermInstant(2000, 24),
+       sys_days{2000y / 12 / 21} + 13h + 37min},
+      {"December solstice 2012", SolarTermInstant(2012, 24),
+       sys_days{2012y / 12 / 21} + 11h + 11min},
+      {"March equinox 2013", SolarTermInstant(2013, 6), sys_days{2013y / 3 / 20} + 11h + 2min},
+      {"June solstice 2013", SolarTermInstant(2013, 12), sys_days{2013y / 6 / 21} + 5h + 4min},
+      {"September equinox 2013", SolarTermInstant(2013, 18),
+       sys_days{2013y / 9 / 22} + 20h + 44min},
+      {"立春 2024", SolarTermInstant(2024, 3), sys_days{2024y / 2 / 4} + 8h + 27min},
+      {"new moon August 1989", NewMoonInstant(1989, 7), sys_days{1989y / 8 / 1} + 16h + 6min},
+      {"new moon June 2013", NewMoonInstant(2013, 5), sys_days{2013y / 6 / 8} + 15h + 56min},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.computed) << c.what;
+    EXPECT_LT(abs(*c.computed - c.published), 60s) << c.what;
+  }
+  EXPECT_FALSE(SolarTermInstant(1899, 24));
+  EXPECT_FALSE(SolarTermInstant(2201, 1));
+  EXPECT_FALSE(SolarTermInstant(2024, 0));
+  EXPECT_FALSE(SolarTermInstant(2024, 25));
+  EXPECT_FALSE(NewMoonInstant(2024, 4, true));
+  EXPECT_FALSE(NewMoonInstant(2201, 1));
+}
+
+// Lunar dates of published calendars: first days of months the published
+// tables give, new years, and the leap months.
 TEST(CoreTest, KnownDates) {
   struct Case {
     year_month_day day;
     LunarDate lunar;
   };
   const Case cases[] = {
-      {1901y / 1 / 1, {1900, 11, false, 11}}, {1901y / 2 / 19, {1901, 1, false, 1}},
-      {2000y / 2 / 4, {1999, 12, false, 29}}, {2020y / 5 / 23, {2020, 4, true, 1}},
-      {2023y / 3 / 22, {2023, 2, true, 1}},   {2034y / 1 / 1, {2033, 11, true, 11}},
-      {2034y / 1 / 20, {2033, 12, false, 1}}, {2050y / 12 / 31, {2050, 11, false, 18}},
+      {1900y / 1 / 1, {1899, 12, false, 1}},   {1900y / 1 / 31, {1900, 1, false, 1}},
+      {1900y / 9 / 24, {1900, 8, true, 1}},    {1901y / 1 / 20, {1900, 12, false, 1}},
+      {1901y / 2 / 19, {1901, 1, false, 1}},   {1949y / 10 / 1, {1949, 8, false, 10}},
+      {1989y / 8 / 2, {1989, 7, false, 1}},    {2000y / 2 / 5, {2000, 1, false, 1}},
+      {2013y / 6 / 8, {2013, 5, false, 1}},    {2020y / 5 / 23, {2020, 4, true, 1}},
+      {2023y / 3 / 22, {2023, 2, true, 1}},    {2024y / 2 / 10, {2024, 1, false, 1}},
+      {2033y / 12 / 22, {2033, 11, true, 1}},  {2034y / 1 / 20, {2033, 12, false, 1}},
+      {2051y / 1 / 1, {2050, 11, false, 19}},  {2052y / 9 / 23, {2052, 8, true, 1}},
+      {2200y / 12 / 31, {2200, 11, false, 25}},
   };
   for (const Case& c : cases) EXPECT_EQ(ToLunar(c.day), c.lunar) << Show(c.day);
 }
 
-TEST(CoreTest, SolarTermDaysAgreeBothWays) {
+TEST(CoreTest, SolarTermsBothWaysAndInOrder) {
   int terms = 0;
+  std::optional<sys_seconds> before;
   for (int year = kFirstYear; year <= kLastYear; ++year) {
+    const auto dates = SolarTermDates(year);
+    ASSERT_TRUE(dates);
     for (int term = 1; term <= kSolarTerms; ++term) {
       const auto day = SolarTermDate(year, term);
       ASSERT_TRUE(day);
+      ASSERT_EQ((*dates)[static_cast<std::size_t>(term - 1)], *day);
       ASSERT_EQ(static_cast<unsigned>(day->month()), static_cast<unsigned>((term + 1) / 2));
       ASSERT_EQ(SolarTermOn(*day), term) << Show(*day);
+      // The Sun takes 14.7 to 15.8 days over 15°.
+      const sys_seconds instant = *SolarTermInstant(year, term);
+      if (before) {
+        ASSERT_GT(instant - *before, 14 * 24h + 16h) << Show(*day);
+        ASSERT_LT(instant - *before, 15 * 24h + 20h) << Show(*day);
+      }
+      before = instant;
       ++terms;
     }
   }
-  EXPECT_EQ(terms, 3'600);
+  EXPECT_EQ(terms, 301 * 24);
   int term_days = 0;
   for (sys_days d = kFirstDay; d <= kLastDay; d += days{1}) term_days += SolarTermOn(d) ? 1 : 0;
-  EXPECT_EQ(term_days, 3'600);
-  EXPECT_FALSE(SolarTermDate(1900, 1));
+  EXPECT_EQ(term_days, 301 * 24);
+  EXPECT_FALSE(SolarTermDate(1899, 24));
   EXPECT_FALSE(SolarTermDate(2013, 25));
-  EXPECT_FALSE(SolarTermOn(2051y / 1 / 5));
+  EXPECT_FALSE(SolarTermOn(2201y / 1 / 5));
+  EXPECT_FALSE(SolarTermDates(2201));
+  EXPECT_EQ(SolarTermOn(2024y / February / 4), 3);
+}
+
+// The library's calendar and the dialogue's compiled tables differ exactly
+// where the tables depart from the sky (the README lists them): two months,
+// and the term days of the errata; before 1929 the terms' days at Beijing's
+// mean time.
+TEST(CoreTest, DepartsFromTheCompiledTablesOnlyHere) {
+  std::vector<std::string> stretches;
+  std::optional<sys_days> from;
+  for (sys_days d = legacy::kFirstDay; d <= legacy::kLastDay + days{1}; d += days{1}) {
+    const bool differs = d <= legacy::kLastDay && ToLunar(d) != legacy::ToLunar(d);
+    if (differs && !from) from = d;
+    if (!differs && from) {
+      stretches.push_back(Show(*from) + ".." + Show(d - days{1}));
+      from.reset();
+    }
+  }
+  EXPECT_EQ(stretches,
+            (std::vector<std::string>{"1989-08-01..1989-08-30", "2013-06-08..2013-07-07"}));
+
+  std::vector<std::string> terms;
+  for (int year = legacy::kFirstYear; year <= legacy::kLastYear; ++year) {
+    for (int term = 1; term <= kSolarTerms; ++term) {
+      const auto ours = SolarTermDate(year, term);
+      const auto table = legacy::SolarTermDate(year, term);
+      if (ours != table) {
+        terms.push_back(std::to_string(year) + " " + std::string(*SolarTermName(term)) + " " +
+                        Show(*table) + " -> " + Show(*ours));
+      }
+    }
+  }
+  EXPECT_EQ(terms, (std::vector<std::string>{
+                       "1904 寒露 1904-10-08 -> 1904-10-09", "1909 大寒 1909-01-20 -> 1909-01-21",
+                       "1911 立夏 1911-05-06 -> 1911-05-07", "1912 小寒 1912-01-06 -> 1912-01-07",
+                       "1912 寒露 1912-10-08 -> 1912-10-09", "1912 小雪 1912-11-23 -> 1912-11-22",
+                       "1913 秋分 1913-09-24 -> 1913-09-23", "1929 寒露 1929-10-08 -> 1929-10-09",
+                       "1929 小雪 1929-11-22 -> 1929-11-23", "1949 处暑 1949-08-24 -> 1949-08-23",
+                       "1954 霜降 1954-10-23 -> 1954-10-24", "1962 大寒 1962-01-21 -> 1962-01-20",
+                       "1973 雨水 1973-02-20 -> 1973-02-19", "1976 处暑 1976-08-24 -> 1976-08-23",
+                       "1977 立夏 1977-05-06 -> 1977-05-05", "1979 大寒 1979-01-21 -> 1979-01-20",
+                       "1981 立冬 1981-11-08 -> 1981-11-07", "1991 立夏 1991-05-07 -> 1991-05-06",
+                       "1995 处暑 1995-08-21 -> 1995-08-23", "2033 大暑 2033-07-23 -> 2033-07-22",
+                       "2034 立秋 2034-08-08 -> 2034-08-07", "2049 清明 2049-04-05 -> 2049-04-04",
+                       "2049 谷雨 2049-04-20 -> 2049-04-19", "2050 白露 2050-09-08 -> 2050-09-07",
+                   }));
+}
+
+// The year queries against the months walked day by day.
+TEST(CoreTest, YearQueriesAgreeWithTheDays) {
+  const std::vector<Month>& months = EveryMonth();
+  std::map<int, std::vector<const Month*>> by_year;
+  for (const Month& m : months) by_year[m.month.year].push_back(&m);
+  for (const auto& [year, of_year] : by_year) {
+    const bool whole = of_year.front()->month.month == 1 && by_year.contains(year + 1) &&
+                       by_year.at(year + 1).front()->month.month == 1;
+    std::optional<int> leap;
+    int days_in_year = 0;
+    for (const Month* m : of_year) {
+      if (m->month.leap) leap = m->month.month;
+      days_in_year += m->length;
+    }
+    if (year >= kFirstYear) {
+      EXPECT_EQ(LeapMonth(year), leap) << year;
+    }
+    if (of_year.front()->month.month == 1) {
+      EXPECT_EQ(LunarNewYear(year), of_year.front()->first) << year;
+    } else {
+      EXPECT_FALSE(LunarNewYear(year)) << year;
+    }
+    if (whole) {
+      EXPECT_EQ(MonthsInLunarYear(year), static_cast<int>(of_year.size())) << year;
+      EXPECT_EQ(DaysInLunarYear(year), days_in_year) << year;
+    } else {
+      EXPECT_FALSE(MonthsInLunarYear(year)) << year;
+      EXPECT_FALSE(DaysInLunarYear(year)) << year;
+    }
+  }
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    const LunarMonth& m = months[i].month;
+    const bool whole = i + 1 < months.size();
+    EXPECT_EQ(NextLunarMonth(m), whole && i + 1 < months.size() ? std::optional(months[i + 1].month)
+                                                                : std::nullopt);
+    EXPECT_EQ(PreviousLunarMonth(m), i > 0 ? std::optional(months[i - 1].month) : std::nullopt);
+  }
+  EXPECT_FALSE(LeapMonth(2024));
+  EXPECT_EQ(LeapMonth(2023), 2);
+  EXPECT_FALSE(LeapMonth(1899));
+  EXPECT_FALSE(LeapMonth(2201));
+  EXPECT_EQ(DaysInLunarYear(2023), 384);
+  EXPECT_EQ(MonthsInLunarYear(2024), 12);
+  EXPECT_FALSE(NextLunarMonth({2024, 4, true}));
+}
+
+TEST(CoreTest, LunarDatesCompareHashAndPrint) {
+  const LunarDate eleventh{2033, 11, false, 29};
+  const LunarDate leap_eleventh{2033, 11, true, 1};
+  const LunarDate twelfth{2033, 12, false, 1};
+  EXPECT_LT(eleventh, leap_eleventh);
+  EXPECT_LT(leap_eleventh, twelfth);
+  EXPECT_LT((LunarDate{2033, 12, false, 30}), (LunarDate{2034, 1, false, 1}));
+  EXPECT_EQ(Text(leap_eleventh), "2033-闰11-01");
+  EXPECT_EQ(Text({2024, 5, false, 5}), "2024-05-05");
+  EXPECT_EQ(Text({-1, 1, false, 1}), "-0001-01-01");
+  EXPECT_EQ(Text({std::numeric_limits<int>::min(), 1, false, 1}), "-2147483648-01-01");
+  const LunarDate none;
+  EXPECT_EQ(none, (LunarDate{0, 0, false, 0}));
+  EXPECT_FALSE(none.ok());
+  std::ostringstream padded;
+  padded << std::setw(12) << LunarDate{2024, 5, false, 5};
+  EXPECT_EQ(padded.str(), "  2024-05-05");
 }
 
 TEST(CoreTest, YearCycles) {
@@ -197,6 +410,12 @@ TEST(CoreTest, YearCycles) {
   EXPECT_EQ(YearBranch(1979), Branch::Wei);
   EXPECT_EQ(ZodiacAnimal(YearBranch(2013)), "蛇");
   EXPECT_EQ(Name(YearBranch(1972)), "子");
+  // The extremes of int: 2147483647 = 4 + 60 * 35791394 + 3 is 丁卯, and
+  // -2147483648 = 4 + 60 * (-35791395) + 48 is 壬子.
+  EXPECT_EQ(YearName(std::numeric_limits<int>::max()), "丁卯");
+  EXPECT_EQ(YearName(std::numeric_limits<int>::min()), "壬子");
+  EXPECT_EQ(YearStem(std::numeric_limits<int>::min()), Stem::Ren);
+  EXPECT_EQ(YearBranch(std::numeric_limits<int>::min()), Branch::Zi);
   // The sixty names: stem and branch advance together, each name once.
   std::set<std::string_view> names;
   for (int year = 1984; year < 2044; ++year) {
@@ -261,37 +480,44 @@ TEST(CoreTest, NamesInUtf8) {
   EXPECT_EQ(Name(StarSign::Gemini), "双子座");
 }
 
-// Every traditional festival by its lunar month and day, and New Year's Eve on
-// the day before the first month, in every year; none in a leap month.
-TEST(CoreTest, LunarFestivalsFollowTheirLunarDays) {
-  const std::map<std::pair<int, int>, LunarFestival> fixed = {
-      {{1, 1}, LunarFestival::SpringFestival},     {{1, 15}, LunarFestival::LanternFestival},
-      {{5, 5}, LunarFestival::DragonBoatFestival}, {{7, 7}, LunarFestival::QixiFestival},
-      {{8, 15}, LunarFestival::MidAutumnFestival}, {{9, 9}, LunarFestival::DoubleNinthFestival},
-      {{12, 8}, LunarFestival::LabaFestival},
+// The festivals of two years as published calendars give them, and the rules
+// that hold in every year: each festival once a lunar year, none in a leap
+// month (1995's leap 8th month has no Mid-Autumn), New Year's Eve the day
+// before the new year.
+TEST(CoreTest, LunarFestivalsOnTheirDays) {
+  const std::pair<year_month_day, LunarFestival> published[] = {
+      {2024y / 2 / 9, LunarFestival::NewYearsEve},
+      {2024y / 2 / 10, LunarFestival::SpringFestival},
+      {2024y / 2 / 24, LunarFestival::LanternFestival},
+      {2024y / 6 / 10, LunarFestival::DragonBoatFestival},
+      {2024y / 8 / 10, LunarFestival::QixiFestival},
+      {2024y / 9 / 17, LunarFestival::MidAutumnFestival},
+      {2024y / 10 / 11, LunarFestival::DoubleNinthFestival},
+      {2025y / 1 / 7, LunarFestival::LabaFestival},
+      {1995y / 9 / 9, LunarFestival::MidAutumnFestival},
+      {2014y / 1 / 30, LunarFestival::NewYearsEve},
   };
-  std::map<LunarFestival, int> count;
-  for (sys_days d = kFirstDay; d <= kLastDay; d += days{1}) {
-    const LunarDate l = *ToLunar(d);
-    std::optional<LunarFestival> expected;
-    if (const auto f = fixed.find({l.month, l.day}); f != fixed.end() && !l.leap) {
-      expected = f->second;
-    }
-    const auto next = ToLunar(d + days{1});
-    if (next && next->month == 1 && next->day == 1 && !next->leap) {
-      expected = LunarFestival::NewYearsEve;
-    }
-    ASSERT_EQ(LunarFestivalOn(d), expected) << Show(d);
-    if (expected) ++count[*expected];
-  }
-  EXPECT_EQ(count[LunarFestival::SpringFestival], 150);
-  EXPECT_EQ(count[LunarFestival::NewYearsEve], 150);
-  EXPECT_EQ(LunarFestivalOn(2013y / 2 / 10), LunarFestival::SpringFestival);
-  EXPECT_EQ(LunarFestivalOn(2014y / 1 / 30), LunarFestival::NewYearsEve);
-  EXPECT_EQ(LunarFestivalOn(1995y / 9 / 9), LunarFestival::MidAutumnFestival);
-  EXPECT_FALSE(LunarFestivalOn(1995y / 10 / 9));  // the leap eighth month
-  EXPECT_FALSE(LunarFestivalOn(2050y / 12 / 31));
+  for (const auto& [day, festival] : published) EXPECT_EQ(LunarFestivalOn(day), festival) << Show(day);
+  EXPECT_FALSE(LunarFestivalOn(1995y / 10 / 9));  // 15th of the leap 8th month
   EXPECT_FALSE(LunarFestivalOn(2013y / 2 / 30));
+  EXPECT_EQ(LunarFestivalOn(2024y / February / last), std::nullopt);
+  EXPECT_EQ(LunarFestivalOn(2024y / June / Monday[2]), LunarFestival::DragonBoatFestival);
+
+  std::map<std::pair<int, LunarFestival>, int> per_year;
+  for (sys_days d = kFirstDay; d < kLastDay; d += days{1}) {
+    const std::optional<LunarFestival> festival = LunarFestivalOn(d);
+    if (!festival) continue;
+    const LunarDate lunar = *ToLunar(d);
+    EXPECT_FALSE(lunar.leap) << Show(d);
+    const bool eve = *festival == LunarFestival::NewYearsEve;
+    EXPECT_EQ(eve, LunarNewYear(lunar.year + 1) == d + days{1}) << Show(d);
+    ++per_year[{lunar.year, *festival}];
+  }
+  for (int year = kFirstYear; year < kLastYear; ++year) {
+    for (std::size_t f = 0; f < kLunarFestivals; ++f) {
+      EXPECT_EQ((per_year[{year, static_cast<LunarFestival>(f)}]), 1) << year << " " << f;
+    }
+  }
 }
 
 TEST(CoreTest, ObservancesOfAYearDayByDay) {

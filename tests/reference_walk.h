@@ -1,6 +1,6 @@
 // The lunar date by walking the lunar table row of the day's Gregorian year
 // month by month from 1 January, as the table's format describes it: the
-// reference against which the calendar core's index is checked (and measured).
+// reference against which the dialogue's compiled index is checked (and measured).
 #pragma once
 
 #include <array>
@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "nongli/tables.h"
+#include "report/legacy_tables.h"
 
 namespace nongli::test {
+
+using legacy::kFirstYear;
+using legacy::kLastYear;
+using legacy::LunarYearTable;
 
 // Lunar month × 100 + lunar day, negated in a leap month; 0 outside the table.
 inline std::int32_t WalkLunarDateCode(std::chrono::year_month_day date) {

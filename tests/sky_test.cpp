@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "nongli/calendar.h"
+#include "report/legacy_calendar.h"
 #include "sky.h"
 
-namespace nongli {
+namespace nongli::legacy {
 namespace {
 
 using sky::Meridian;
@@ -311,4 +311,4 @@ TEST(SkyTest, WhichMeridianTheTablesFollowBefore1929) {
 // NOLINTEND(bugprone-suspicious-missing-comma)
 
 }  // namespace
-}  // namespace nongli
+}  // namespace nongli::legacy

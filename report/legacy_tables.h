@@ -1,5 +1,8 @@
-// The two compiled tables from which all of the calendar's answers come, as
-// they are published: one row a Gregorian year from 1901 to 2050.
+// The two compiled tables of the dialogue's calendar, as they were published:
+// one row a Gregorian year from 1901 to 2050.  The report answers from them,
+// so that the program's output never changes; the library's calendar
+// (nongli/calendar.h) is computed from the sky and departs from them on a
+// few days, listed in the README.
 #pragma once
 
 #include <array>
@@ -7,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace nongli {
+namespace nongli::legacy {
 
 // The Gregorian years the tables describe.
 inline constexpr int kFirstYear = 1901;
@@ -242,4 +245,4 @@ inline constexpr std::array<std::array<std::uint8_t, 4>, kYears> LunarYearTable 
 inline constexpr std::array<std::uint8_t, kSolarTermBytes> SolarTermTable =
     detail::ParseSolarTermRows();
 
-}  // namespace nongli
+}  // namespace nongli::legacy

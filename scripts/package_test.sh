@@ -16,6 +16,7 @@ strict="-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-s
 expected='2024-06-10: 甲辰年 五月初五 端午节'
 check() {  # check PROGRAM_DIR HOW
   "$1/contract"
+  "$1/library_queries"
   local seen
   seen=$("$1/lunar_date" 2024 6 10)
   if [[ "$seen" != "$expected" ]]; then
@@ -32,7 +33,7 @@ check "$work/cmake" "find_package(nongli)"
 
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
 mkdir -p "$work/pc"
-for program in contract lunar_date; do
+for program in contract library_queries lunar_date; do
   # shellcheck disable=SC2046,SC2086  # the flags are words
   c++ $strict $(pkg-config --cflags nongli) "examples/$program.cpp" \
     -o "$work/pc/$program"

@@ -1,11 +1,13 @@
-// Speed of the calendar core against ICU's astronomical Chinese calendar on
-// the same days (and against walking the lunar table, as the table's format
-// reads), of the conversion back, of the report's lunar-to-Gregorian search,
-// and of a whole report.
+// Speed of the calendar core over every day of 1900..2200, against the limit
+// (a plain array of every day's lunar date, built at start-up: one load a
+// day) and against ICU's astronomical Chinese calendar on the same days; the
+// conversion back; the dialogue's compiled table walked as its format reads;
+// the report's lunar-to-Gregorian search; and a whole report.
 //
-//   build/bench/nongli_bench
+//   build-release/bench/nongli_bench
 //
-// After the benchmarks it prints each figure per day and the ratios to ICU.
+// After the benchmarks it prints each figure and the ratios, all measured in
+// this one run: absolute figures belong to the machine, ratios travel.
 
 #include <benchmark/benchmark.h>
 #include <unicode/calendar.h>
@@ -24,6 +26,7 @@
 #include "console/report.h"
 #include "nongli/calendar.h"
 #include "reference_walk.h"
+#include "report/legacy_calendar.h"
 #include "report/operations.h"
 
 namespace {
@@ -34,11 +37,16 @@ TDateValue Day(int year, int month, int day) {
   return nongli::DateValueOf(std::chrono::year{year} / month / day);
 }
 
-const TDateValue kFirstDay = Day(1901, 1, 1);
-const TDateValue kLastDay = Day(2050, 12, 31);
-const auto kDays = static_cast<std::int64_t>(kLastDay - kFirstDay) + 1;  // 54,787
+// The days of the dialogue's compiled table, 1901..2050.
+const TDateValue kTableFirst = Day(1901, 1, 1);
+const TDateValue kTableLast = Day(2050, 12, 31);
+const auto kTableDays = static_cast<std::int64_t>(kTableLast - kTableFirst) + 1;  // 54,787
+// The days of the calendar core, 1900..2200.
+const auto kDays = static_cast<std::int64_t>((nongli::kLastDay - nongli::kFirstDay).count()) + 1;
+// ICU is slow: it is timed on every 16th of those days.
+constexpr std::int64_t kIcuStride = 16;
 
-// Every day of the table, in date order and shuffled.
+// Every day of the calendar, in date order and shuffled.
 std::vector<std::chrono::sys_days> DaysInOrder() {
   std::vector<std::chrono::sys_days> days;
   for (auto d = nongli::kFirstDay; d <= nongli::kLastDay; d += std::chrono::days{1}) {
@@ -65,6 +73,53 @@ BENCHMARK(BM_ToLunarInOrder)->Unit(benchmark::kMicrosecond);
 void BM_ToLunarRandom(benchmark::State& state) { ToLunarOver(state, DaysShuffled()); }
 BENCHMARK(BM_ToLunarRandom)->Unit(benchmark::kMicrosecond);
 
+// The limit: every day's lunar date in a plain array made at start-up, four
+// bytes a day (lunar year since 1899 in bits 10-18, leap in bit 9, month in
+// bits 5-8, day in bits 0-4), answered with one load, the same range check
+// and the same result type.
+class PerDayArray {
+ public:
+  PerDayArray() {
+    for (auto d = nongli::kFirstDay; d <= nongli::kLastDay; d += std::chrono::days{1}) {
+      const nongli::LunarDate l = *nongli::ToLunar(d);
+      words_.push_back(static_cast<std::uint32_t>(l.year - 1899) << 10U |
+                       (l.leap ? 1U : 0U) << 9U | static_cast<std::uint32_t>(l.month) << 5U |
+                       static_cast<std::uint32_t>(l.day));
+    }
+  }
+  [[nodiscard]] std::optional<nongli::LunarDate> ToLunar(std::chrono::sys_days day) const {
+    if (day < nongli::kFirstDay || day > nongli::kLastDay) return std::nullopt;
+    const std::uint32_t w = words_[static_cast<std::size_t>((day - nongli::kFirstDay).count())];
+    return nongli::LunarDate{.year = 1899 + static_cast<int>(w >> 10U),
+                             .month = static_cast<int>((w >> 5U) & 0xFU),
+                             .leap = ((w >> 9U) & 1U) != 0,
+                             .day = static_cast<int>(w & 0x1FU)};
+  }
+  [[nodiscard]] std::size_t Bytes() const { return words_.size() * sizeof(std::uint32_t); }
+
+ private:
+  std::vector<std::uint32_t> words_;
+};
+
+const PerDayArray& Limit() {
+  static const PerDayArray limit;
+  return limit;
+}
+
+void PerDayArrayOver(benchmark::State& state, const std::vector<std::chrono::sys_days>& days) {
+  const PerDayArray& limit = Limit();
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (const std::chrono::sys_days d : days) benchmark::DoNotOptimize(limit.ToLunar(d));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
+}
+
+void BM_PerDayArrayInOrder(benchmark::State& state) { PerDayArrayOver(state, DaysInOrder()); }
+BENCHMARK(BM_PerDayArrayInOrder)->Unit(benchmark::kMicrosecond);
+
+void BM_PerDayArrayRandom(benchmark::State& state) { PerDayArrayOver(state, DaysShuffled()); }
+BENCHMARK(BM_PerDayArrayRandom)->Unit(benchmark::kMicrosecond);
+
 void BM_ToGregorian(benchmark::State& state) {
   std::vector<nongli::LunarDate> dates;
   for (const std::chrono::sys_days d : DaysShuffled()) dates.push_back(*nongli::ToLunar(d));
@@ -78,13 +133,16 @@ void BM_ToGregorian(benchmark::State& state) {
 BENCHMARK(BM_ToGregorian)->Unit(benchmark::kMicrosecond);
 
 void BM_TableWalk(benchmark::State& state) {
-  const std::vector<std::chrono::sys_days> days = DaysInOrder();
+  std::vector<std::chrono::sys_days> days;
+  for (auto d = nongli::legacy::kFirstDay; d <= nongli::legacy::kLastDay; d += std::chrono::days{1}) {
+    days.push_back(d);
+  }
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (const std::chrono::sys_days d : days) {
       benchmark::DoNotOptimize(nongli::test::WalkLunarDateCode(std::chrono::year_month_day{d}));
     }
   }
-  state.SetItemsProcessed(state.iterations() * kDays);
+  state.SetItemsProcessed(state.iterations() * kTableDays);
 }
 BENCHMARK(BM_TableWalk)->Unit(benchmark::kMillisecond);
 
@@ -97,20 +155,22 @@ void BM_Icu(benchmark::State& state) {
     state.SkipWithError("no ICU Chinese calendar");
     return;
   }
-  const TDateValue unix_epoch = Day(1970, 1, 1);
+  std::int64_t days = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    for (TDateValue v = kFirstDay; v <= kLastDay; v += 1.0) {
+    for (std::int64_t d = 0; d < kDays; d += kIcuStride) {
+      const auto unix_day = (nongli::kFirstDay + std::chrono::days{d}).time_since_epoch().count();
       // Noon in China, 04:00 UTC.
-      chinese->setTime(((v - unix_epoch) * 86'400.0 + 4 * 3'600.0) * 1000.0, status);
+      chinese->setTime((static_cast<double>(unix_day) * 86'400.0 + 4 * 3'600.0) * 1000.0, status);
       const int month = chinese->get(UCAL_MONTH, status) + 1;
       const int leap = chinese->get(UCAL_IS_LEAP_MONTH, status);
       const int day = chinese->get(UCAL_DATE, status);
       benchmark::DoNotOptimize((leap != 0 ? -1 : 1) * (month * 100 + day));
+      ++days;
     }
   }
-  state.SetItemsProcessed(state.iterations() * kDays);
+  state.SetItemsProcessed(days);
 }
-BENCHMARK(BM_Icu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Icu)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The report's search from a lunar month and day (line 20).
 void BM_LunarToGregorianSearch(benchmark::State& state) {
@@ -170,25 +230,33 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   // Nanoseconds an item: the benchmarks' times are in their own units.
-  const auto per_day = [&](const char* name, double unit_ns) {
-    return reporter.Time(name) * unit_ns / static_cast<double>(kDays);
+  const auto per = [&](const char* name, double unit_ns, std::int64_t items) {
+    return reporter.Time(name) * unit_ns / static_cast<double>(items);
   };
-  const double in_order = per_day("BM_ToLunarInOrder", 1e3);
-  const double random = per_day("BM_ToLunarRandom", 1e3);
-  const double back = per_day("BM_ToGregorian", 1e3);
-  const double walk = per_day("BM_TableWalk", 1e6);
-  const double icu = per_day("BM_Icu/min_time:2.000", 1e6);
+  const double in_order = per("BM_ToLunarInOrder", 1e3, kDays);
+  const double random = per("BM_ToLunarRandom", 1e3, kDays);
+  const double limit_in_order = per("BM_PerDayArrayInOrder", 1e3, kDays);
+  const double limit_random = per("BM_PerDayArrayRandom", 1e3, kDays);
+  const double back = per("BM_ToGregorian", 1e3, kDays);
+  const double walk = per("BM_TableWalk", 1e6, kTableDays);
+  const double icu = per("BM_Icu/min_time:1.000", 1e6, (kDays + kIcuStride - 1) / kIcuStride);
   const double report = reporter.Time("BM_DateReport");
-  if (in_order > 0 && icu > 0) {
-    std::printf("\nOver all %lld days of 1901..2050:\n", static_cast<long long>(kDays));
-    std::printf("  Gregorian to lunar, in date order  %8.2f ns a day  (%.0f times ICU's speed)\n",
-                in_order, icu / in_order);
-    std::printf("  Gregorian to lunar, random order   %8.2f ns a day  (%.0f times ICU's speed)\n",
-                random, icu / random);
-    std::printf("  lunar to Gregorian, random order   %8.2f ns a date\n", back);
-    std::printf("  walking the lunar table            %8.2f ns a day\n", walk);
+  if (in_order > 0 && limit_in_order > 0 && icu > 0) {
+    std::printf("\nOver all %lld days of 1900..2200 (ICU on every %lldth), this machine, this run:\n",
+                static_cast<long long>(kDays), static_cast<long long>(kIcuStride));
+    std::printf("  Gregorian to lunar, date order     %8.2f ns a day  %5.2fx the limit  %7.0fx ICU's speed\n",
+                in_order, in_order / limit_in_order, icu / in_order);
+    std::printf("  Gregorian to lunar, random order   %8.2f ns a day  %5.2fx the limit  %7.0fx ICU's speed\n",
+                random, random / limit_random, icu / random);
+    std::printf("  lunar to Gregorian, random order   %8.2f ns a date %5.2fx the limit (random)\n", back,
+                back / limit_random);
+    std::printf("  the limit: per-day array, in order %8.2f ns a day  (%zu bytes)\n", limit_in_order,
+                Limit().Bytes());
+    std::printf("  the limit: per-day array, random   %8.2f ns a day\n", limit_random);
     std::printf("  ICU's Chinese calendar             %8.0f ns a day\n", icu);
+    std::printf("  the compiled table walked, 1901..2050 (the dialogue's)  %.2f ns a day\n", walk);
     std::printf("  the whole 24-line report           %8.2f us\n", report);
+    std::printf("  the calendar's data                %8zu bytes\n", nongli::kCalendarDataBytes);
   }
   benchmark::Shutdown();
   return 0;

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "near_midnight.h"
 #include "nongli/calendar.h"
 #include "report/legacy_calendar.h"
 
@@ -87,8 +88,8 @@ TEST(CoreTest, EveryDayBothWaysInTheOrderOfTime) {
     before = lunar;
     ++count;
   }
-  EXPECT_EQ(count, 109'937);  // 1900-01-01 .. 2200-12-31
-  EXPECT_EQ(seen.size(), 109'937U);
+  EXPECT_EQ(count, 109'938);  // 1900-01-01 .. 2200-12-31: 301 years, 73 of them leap
+  EXPECT_EQ(seen.size(), 109'938U);
   EXPECT_FALSE(ToLunar(kFirstDay - days{1}));
   EXPECT_FALSE(ToLunar(kLastDay + days{1}));
   EXPECT_FALSE(ToLunar(1899y / 12 / 31));
@@ -121,7 +122,7 @@ TEST(CoreTest, LunarDatesWithoutADayHaveNone) {
       }
     }
   }
-  EXPECT_EQ(with_day, 109'937);
+  EXPECT_EQ(with_day, 109'938);
   EXPECT_GT(missing_leap_months, 2000);
   const std::vector<Month>& months = EveryMonth();
   for (std::size_t i = 0; i + 1 < months.size(); ++i) {
@@ -158,8 +159,10 @@ TEST(CoreTest, TheCalendarFollowsItsRulesOnEveryYear) {
   const sys_days utc8_from{1929y / 1 / 1};
   int checked_years = 0;
   std::vector<std::size_t> elevenths;
-  for (std::size_t i = 0; i + 1 < months.size(); ++i) {
+  for (std::size_t i = 0; i < months.size(); ++i) {
     const Month& m = months[i];
+    if (m.month.month == 11 && !m.month.leap) elevenths.push_back(i);
+    if (i + 1 == months.size()) break;  // the last month is cut by the range
     ASSERT_TRUE(m.length == 29 || m.length == 30) << Show(m.first);
     const auto new_moon = NewMoonInstant(m.month.year, m.month.month, m.month.leap);
     ASSERT_TRUE(new_moon) << Show(m.first);
@@ -169,7 +172,6 @@ TEST(CoreTest, TheCalendarFollowsItsRulesOnEveryYear) {
       // Published months: at most a day from the new moon's day.
       ASSERT_LE(abs((floor<days>(*new_moon + 8h) - m.first).count()), 1) << Show(m.first);
     }
-    if (m.month.month == 11 && !m.month.leap) elevenths.push_back(i);
     if (m.month.leap) {
       EXPECT_FALSE(holds_major_term(m)) << Show(m.first);
     }
@@ -320,9 +322,9 @@ TEST(CoreTest, DepartsFromTheCompiledTablesOnlyHere) {
     }
   }
   EXPECT_EQ(terms, (std::vector<std::string>{
-                       "1904 寒露 1904-10-08 -> 1904-10-09", "1909 大寒 1909-01-20 -> 1909-01-21",
-                       "1911 立夏 1911-05-06 -> 1911-05-07", "1912 小寒 1912-01-06 -> 1912-01-07",
-                       "1912 寒露 1912-10-08 -> 1912-10-09", "1912 小雪 1912-11-23 -> 1912-11-22",
+                       "1904 寒露 1904-10-08 -> 1904-10-09", "1909 大寒 1909-01-21 -> 1909-01-20",
+                       "1911 立夏 1911-05-07 -> 1911-05-06", "1912 小寒 1912-01-07 -> 1912-01-06",
+                       "1912 寒露 1912-10-09 -> 1912-10-08", "1912 小雪 1912-11-23 -> 1912-11-22",
                        "1913 秋分 1913-09-24 -> 1913-09-23", "1929 寒露 1929-10-08 -> 1929-10-09",
                        "1929 小雪 1929-11-22 -> 1929-11-23", "1949 处暑 1949-08-24 -> 1949-08-23",
                        "1954 霜降 1954-10-23 -> 1954-10-24", "1962 大寒 1962-01-21 -> 1962-01-20",
@@ -333,6 +335,57 @@ TEST(CoreTest, DepartsFromTheCompiledTablesOnlyHere) {
                        "2034 立秋 2034-08-08 -> 2034-08-07", "2049 清明 2049-04-05 -> 2049-04-04",
                        "2049 谷雨 2049-04-20 -> 2049-04-19", "2050 白露 2050-09-08 -> 2050-09-07",
                    }));
+}
+
+// The month starts and term days whose instants lie within five minutes of
+// midnight at the meridian of their time: exactly those of the list the
+// README links (docs/near-midnight.md), each on the day the list gives and
+// at the distance it gives.  The official Hong Kong tables put the 9th month
+// of 2057 on 2057-09-28; its new moon comes 2 s after midnight, on 09-29.
+TEST(CoreTest, NearMidnightDaysAreTheListedOnes) {
+  constexpr seconds kNear = 5min;
+  const auto meridian = [](int year) { return year < 1929 ? 7h + 45min + 40s : seconds{8h}; };
+  const auto from_midnight = [](sys_seconds local) {
+    const sys_seconds midnight = round<days>(local);
+    return local - midnight;
+  };
+  std::vector<std::tuple<int, int, bool, std::string, long long>> listed_months;
+  for (const auto& m : testdata::kNearMidnightMonths) {
+    const sys_days first{year{m.first.year} / m.first.month / m.first.day};
+    listed_months.emplace_back(m.lunar_year, m.number, m.leap, Show(first),
+                               m.seconds_from_midnight);
+  }
+  std::vector<std::tuple<int, int, bool, std::string, long long>> near_months;
+  for (const Month& m : EveryMonth()) {
+    if (m.first < sys_days{1929y / 1 / 1}) continue;  // published months
+    const sys_seconds local =
+        *NewMoonInstant(m.month.year, m.month.month, m.month.leap) + meridian(m.month.year);
+    const seconds distance = from_midnight(local);
+    if (abs(distance) <= kNear) {
+      near_months.emplace_back(m.month.year, m.month.month, m.month.leap, Show(m.first),
+                               distance.count());
+    }
+  }
+  EXPECT_EQ(near_months, listed_months);
+
+  std::vector<std::tuple<int, int, std::string, long long>> listed_terms;
+  for (const auto& t : testdata::kNearMidnightTerms) {
+    listed_terms.emplace_back(t.year, t.term, Show(year{t.day.year} / t.day.month / t.day.day),
+                              t.seconds_from_midnight);
+  }
+  std::vector<std::tuple<int, int, std::string, long long>> near_terms;
+  for (int y = kFirstYear; y <= kLastYear; ++y) {
+    for (int term = 1; term <= kSolarTerms; ++term) {
+      const seconds distance = from_midnight(*SolarTermInstant(y, term) + meridian(y));
+      if (abs(distance) <= kNear) {
+        near_terms.emplace_back(y, term, Show(*SolarTermDate(y, term)), distance.count());
+      }
+    }
+  }
+  EXPECT_EQ(near_terms, listed_terms);
+
+  EXPECT_EQ(ToLunar(2057y / 9 / 29), (LunarDate{2057, 9, false, 1}));
+  EXPECT_EQ(ToLunar(2057y / 9 / 28)->month, 8);
 }
 
 // The year queries against the months walked day by day.

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris.h"
 #include "report/legacy_calendar.h"
-#include "sky.h"
 
 namespace nongli::legacy {
 namespace {
@@ -25,6 +25,12 @@ using std::chrono::sys_days;
 // ephemeris reproduces published instants to within a minute (see
 // ReproducesPublishedInstants), and ΔT after 2024 is a prediction.
 constexpr double kMarginSeconds = 180.0;
+
+// The sky of the tables' years, once a process.
+const sky::Ephemeris& Sky() {
+  static const sky::Ephemeris ephemeris = sky::Compute(1899, 2051);
+  return ephemeris;
+}
 
 std::string Distance(double seconds) {
   const double minutes = std::fabs(seconds) / 60.0;
@@ -53,7 +59,7 @@ TEST(SkyTest, ReproducesPublishedInstants) {
     sky::JulianDay computed;
     const char* published;  // UT
   };
-  const sky::Ephemeris& e = sky::Compute();
+  const sky::Ephemeris& e = Sky();
   const auto term = [&](int year, int number) {
     for (const sky::Term& t : e.terms) {
       if (t.year == year && t.term == number) return t.instant;
@@ -136,7 +142,7 @@ std::vector<std::string> MonthDepartures(const std::vector<sky::Month>& months,
 // NOLINTBEGIN(bugprone-suspicious-missing-comma)
 
 TEST(SkyTest, LunarTableDepartsFromTheSkyOnlyHere) {
-  const sky::Ephemeris& e = sky::Compute();
+  const sky::Ephemeris& e = Sky();
   const std::vector<sky::Month> cst = sky::LunarMonths(e, Meridian::kChinaStandardTime);
   const std::vector<sky::Month> lmt = sky::LunarMonths(e, Meridian::kBeijingMeanTime);
   // Every day: the sky's month and day (Beijing mean time before 1929) against the table.
@@ -183,7 +189,7 @@ std::vector<std::string> TermDepartures(Meridian before_1929) {
                                        "小暑", "大暑", "立秋", "处暑", "白露", "秋分",
                                        "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
   std::vector<std::string> departures;
-  for (const sky::Term& t : sky::Compute().terms) {
+  for (const sky::Term& t : Sky().terms) {
     if (t.year < kFirstYear || t.year > kLastYear) continue;
     const Meridian meridian = t.year < 1929 ? before_1929 : Meridian::kChinaStandardTime;
     const sys_days sky_day = sky::CivilDay(t.instant, meridian);
@@ -264,7 +270,7 @@ TEST(SkyTest, SolarTermTableDepartsFromTheSkyOnlyHere) {
 // mean time, 14 min 20 s behind 120°E).  Where the two reckonings give
 // different days, which one the tables follow.
 TEST(SkyTest, WhichMeridianTheTablesFollowBefore1929) {
-  const sky::Ephemeris& e = sky::Compute();
+  const sky::Ephemeris& e = Sky();
   const sys_days change{std::chrono::year{1929} / 1 / 1};
   const auto follows = [](sys_days table, sys_days cst, sys_days lmt) -> std::string {
     if (table == cst) return "120°E";

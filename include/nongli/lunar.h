@@ -53,6 +53,12 @@ struct LunarMonth {
   friend constexpr std::strong_ordering operator<=>(const LunarMonth&, const LunarMonth&) = default;
 };
 
+// The size of all the calendar's data, at most 64 KiB.
+inline constexpr std::size_t kCalendarDataBytes =
+    sizeof(data::kMonths) + sizeof(data::kNewMoons) + sizeof(data::kYearFirstMonth) +
+    sizeof(data::kYearLeapMonth) + sizeof(data::kTerms);
+static_assert(kCalendarDataBytes <= 64 * 1024);
+
 // The first and last day of the calendar.
 inline constexpr int kFirstYear = data::kFirstYear;
 inline constexpr int kLastYear = data::kLastYear;

@@ -1,7 +1,5 @@
-#include "sky.h"
+#include "ephemeris.h"
 
-#include <libnova/dynamical_time.h>
-#include <libnova/julian_day.h>
 #include <libnova/lunar.h>
 #include <libnova/nutation.h>
 #include <libnova/solar.h>
@@ -9,8 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+
+#include "lunar_rules.h"
 
 namespace nongli::sky {
 
@@ -59,8 +60,13 @@ constexpr double kYearDays = 365.2425;
 
 }  // namespace
 
-double DeltaT(JulianDay jd) {
-  const double y = 2000.0 + (jd - kJ2000) / kYearDays;
+double DeltaTForYear(double y) {
+  // Espenak and Meeus, "Five Millennium Canon of Solar Eclipses" (2006).
+  if (y < 1900) {
+    const double t = y - 1860;
+    return 7.62 + 0.5737 * t - 0.251754 * t * t + 0.01680668 * t * t * t -
+           0.0004473624 * t * t * t * t + t * t * t * t * t / 233174;
+  }
   if (y < 1920) {
     const double t = y - 1900;
     return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t -
@@ -83,9 +89,18 @@ double DeltaT(JulianDay jd) {
     return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t +
            0.000651814 * t * t * t * t + 0.00002373599 * t * t * t * t * t;
   }
-  const double t = y - 2000;
-  return 62.92 + 0.32217 * t + 0.005589 * t * t;
+  if (y < 2050) {
+    const double t = y - 2000;
+    return 62.92 + 0.32217 * t + 0.005589 * t * t;
+  }
+  // The long-term parabola, bent between 2050 and 2150 to meet the polynomial
+  // above: 93 s at 2050, 328 s at 2150.
+  const double u = (y - 1820) / 100;
+  if (y < 2150) return -20 + 32 * u * u - 0.5628 * (2150 - y);
+  return -20 + 32 * u * u;
 }
+
+double DeltaT(JulianDay jd) { return DeltaTForYear(2000.0 + (jd - kJ2000) / kYearDays); }
 
 double SunLongitude(double jde) {
   // libnova gives the geometric position referred to J2000.
@@ -112,12 +127,13 @@ double MoonLongitude(double jde, double precision) {
 
 namespace {
 
-// Newton's method on f(jd) = 0, f's slope given in degrees a day.
+// Newton's method on f(jde) = 0 in Universal Time, f's slope given in degrees
+// a day.
 template <typename F>
-JulianDay Solve(F f, double slope, JulianDay guess) {
+JulianDay Solve(F f, double slope, JulianDay guess, double extra_delta_t) {
   JulianDay jd = guess;
   for (int i = 0; i < 30; ++i) {
-    const double step = -f(jd + DeltaT(jd) / 86400.0) / slope;
+    const double step = -f(jd + (DeltaT(jd) + extra_delta_t) / 86400.0) / slope;
     jd += step;
     if (std::fabs(step) < 1e-8) return jd;
   }
@@ -126,15 +142,16 @@ JulianDay Solve(F f, double slope, JulianDay guess) {
 
 }  // namespace
 
-JulianDay NewMoonNear(JulianDay guess) {
+JulianDay NewMoonNear(JulianDay guess, double extra_delta_t) {
   // The full lunar series costs 2 ms an evaluation: converge on its terms down
   // to 1e-4 (within 90"), then take one Newton step with all of them.
   const auto elongation = [](double jde, double precision) {
     return Normalize180(MoonLongitude(jde, precision) - SunLongitude(jde));
   };
   constexpr double kMeanSlope = 12.19;  // degrees a day
-  JulianDay jd = Solve([&](double jde) { return elongation(jde, 1e-4); }, kMeanSlope, guess);
-  const double jde = jd + DeltaT(jd) / 86400.0;
+  JulianDay jd =
+      Solve([&](double jde) { return elongation(jde, 1e-4); }, kMeanSlope, guess, extra_delta_t);
+  const double jde = jd + (DeltaT(jd) + extra_delta_t) / 86400.0;
   constexpr double kHour = 1.0 / 24.0;
   const double slope =
       Normalize180(elongation(jde + kHour, 1e-4) - elongation(jde - kHour, 1e-4)) / (2 * kHour);
@@ -143,9 +160,9 @@ JulianDay NewMoonNear(JulianDay guess) {
   return jd + step;
 }
 
-JulianDay SunReachesNear(double longitude, JulianDay guess) {
+JulianDay SunReachesNear(double longitude, JulianDay guess, double extra_delta_t) {
   return Solve([longitude](double jde) { return Normalize180(SunLongitude(jde) - longitude); },
-               0.9856, guess);
+               0.9856, guess, extra_delta_t);
 }
 
 double TermLongitude(int term) { return std::fmod(285.0 + 15.0 * (term - 1), 360.0); }
@@ -189,27 +206,35 @@ std::string ShowInstant(JulianDay jd, Meridian meridian) {
   return ShowDay(day) + time.data();
 }
 
-const Ephemeris& Compute() {
-  static const Ephemeris ephemeris = [] {
-    Ephemeris e;
-    // Mean new moons (Meeus 49.1) from December 1899 to January 2052.
-    for (int k = -1241; k <= 645; ++k) {
-      const double mean = 2451550.09766 + 29.530588861 * k;
-      e.new_moons.push_back(NewMoonNear(mean));
+JulianDay JulianDayOf(std::chrono::sys_days day) {
+  return kUnixEpoch + static_cast<double>(day.time_since_epoch().count());
+}
+
+long long RoundedSeconds(JulianDay jd) { return std::llround((jd - kUnixEpoch) * 86400.0); }
+
+Ephemeris Compute(int first_year, int last_year, double extra_delta_t) {
+  using std::chrono::day;
+  using std::chrono::month;
+  using std::chrono::year;
+  Ephemeris e;
+  // Mean new moons (Meeus 49.1), each within a day of the true one.
+  constexpr double kMeanNewMoon = 2451550.09766;
+  constexpr double kMeanMonth = 29.530588861;
+  const JulianDay from = JulianDayOf(year{first_year} / 11 / 1);
+  const JulianDay to = JulianDayOf(year{last_year + 1} / 2 / 1);
+  for (auto k = static_cast<int>(std::ceil((from - kMeanNewMoon) / kMeanMonth));
+       kMeanNewMoon + kMeanMonth * k < to; ++k) {
+    e.new_moons.push_back(NewMoonNear(kMeanNewMoon + kMeanMonth * k, extra_delta_t));
+  }
+  for (int y = first_year; y <= last_year; ++y) {
+    for (int term = 1; term <= 24; ++term) {
+      // Each term falls near the 6th or the 21st of its month.
+      const auto m = static_cast<unsigned>(term + 1) / 2;
+      const JulianDay guess = JulianDayOf(year{y} / month{m} / day{term % 2 == 1 ? 6U : 21U});
+      e.terms.push_back({y, term, SunReachesNear(TermLongitude(term), guess, extra_delta_t)});
     }
-    for (int year = 1899; year <= 2051; ++year) {
-      for (int term = 1; term <= 24; ++term) {
-        // Each term falls near the 6th or the 21st of its month.
-        const unsigned month = static_cast<unsigned>(term + 1) / 2;
-        const std::chrono::sys_days near{std::chrono::year{year} / std::chrono::month{month} /
-                                         std::chrono::day{term % 2 == 1 ? 6U : 21U}};
-        const double guess = kUnixEpoch + static_cast<double>(near.time_since_epoch().count());
-        e.terms.push_back({year, term, SunReachesNear(TermLongitude(term), guess)});
-      }
-    }
-    return e;
-  }();
-  return ephemeris;
+  }
+  return e;
 }
 
 namespace {
@@ -230,39 +255,25 @@ std::vector<Month> LunarMonths(const Ephemeris& ephemeris, Meridian before_1929,
     const std::chrono::sys_days day = CivilDay(jd, meridian);
     return day < change ? CivilDay(jd, before_1929) : day;
   };
+  const auto number_of = [](std::chrono::sys_days day) {
+    return static_cast<std::int32_t>(day.time_since_epoch().count());
+  };
   std::vector<Month> months;
+  std::vector<std::int32_t> first_days;
   for (const JulianDay new_moon : ephemeris.new_moons) {
     months.push_back({day_of(new_moon), new_moon, 0, false});
+    first_days.push_back(number_of(months.back().first));
   }
-  std::vector<std::chrono::sys_days> solstices;
-  std::vector<std::chrono::sys_days> major_terms;
+  std::vector<std::int32_t> solstices;
+  std::vector<std::int32_t> major_terms;
   for (const Term& t : ephemeris.terms) {
-    if (t.term % 2 == 0) major_terms.push_back(day_of(t.instant));
-    if (t.term == 24) solstices.push_back(day_of(t.instant));
+    if (t.term % 2 == 0) major_terms.push_back(number_of(day_of(t.instant)));
+    if (t.term == 24) solstices.push_back(number_of(day_of(t.instant)));
   }
-  const auto index_of = [&](std::chrono::sys_days day) {
-    return static_cast<std::size_t>(MonthsAfter(months, day) - months.begin()) - 1;
-  };
-  const auto has_major_term = [&](std::size_t i) {
-    return std::any_of(major_terms.begin(), major_terms.end(), [&](std::chrono::sys_days d) {
-      return d >= months[i].first && d < months[i + 1].first;
-    });
-  };
-  for (std::size_t s = 0; s + 1 < solstices.size(); ++s) {
-    const std::size_t from = index_of(solstices[s]);
-    const std::size_t to = index_of(solstices[s + 1]);
-    bool leap_found = to - from != 13;  // only a year of 13 months has a leap month
-    int number = 11;
-    for (std::size_t i = from; i < to; ++i) {
-      const bool leap = !leap_found && i > from && !has_major_term(i);
-      if (leap) {
-        leap_found = true;
-      } else if (i > from) {
-        number = number % 12 + 1;
-      }
-      months[i].number = number;
-      months[i].leap = leap;
-    }
+  const std::vector<MonthNumber> numbers = NumberMonths(first_days, major_terms, solstices);
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    months[i].number = numbers[i].number;
+    months[i].leap = numbers[i].leap;
   }
   return months;
 }

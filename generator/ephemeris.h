@@ -1,12 +1,10 @@
-// The calendar as the sky gives it, for checking the compiled tables: new
-// moons and the Sun's passages through multiples of 15 degrees of apparent
-// longitude, from libnova's VSOP87 (Sun) and ELP 2000-82B (Moon), and the
-// Chinese lunar calendar built from them by its rules.
+// The sky the calendar is computed from: new moons and the Sun's passages
+// through multiples of 15 degrees of apparent longitude, from libnova's VSOP87
+// (Sun) and ELP 2000-82B (Moon), and the Chinese lunar calendar built from
+// them by its rules.
 #pragma once
 
 #include <chrono>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,12 @@ namespace nongli::sky {
 // An instant as a Julian day in Universal Time.
 using JulianDay = double;
 
-// ΔT = TT - UT in seconds (Espenak and Meeus's polynomials, 1900..2050).
+// ΔT = TT - UT in seconds at a decimal Gregorian year, one continuous model:
+// Espenak and Meeus's polynomials up to 2050 (from 1860 on; their pieces meet
+// within 0.1 s), then -20 + 32 u² - 0.5628 (2150 - y) up to 2150 and
+// -20 + 32 u² after it, u = (y - 1820) / 100.
+double DeltaTForYear(double year);
+// The same at an instant: the year is 2000 + (jd - J2000) / 365.2425.
 double DeltaT(JulianDay jd);
 
 // Apparent geocentric ecliptic longitude of date, in degrees, at a Julian
@@ -27,12 +30,18 @@ double MoonLongitude(double jde);
 double MoonLongitude(double jde, double precision);
 
 // The new moon nearest to `guess`, and the instant the Sun's apparent
-// longitude reaches `longitude` nearest to `guess`.
-JulianDay NewMoonNear(JulianDay guess);
-JulianDay SunReachesNear(double longitude, JulianDay guess);
+// longitude reaches `longitude` nearest to `guess`.  `extra_delta_t` seconds
+// are added to ΔT, to see what an error in it would move.
+JulianDay NewMoonNear(JulianDay guess, double extra_delta_t = 0.0);
+JulianDay SunReachesNear(double longitude, JulianDay guess, double extra_delta_t = 0.0);
 
 // The apparent longitude at which term 1..24 begins: 小寒 285° ... 冬至 270°.
 double TermLongitude(int term);
+
+// Julian day of 00:00 UT of a day, and the instant as seconds since
+// 1970-01-01 00:00 UTC rounded to the nearest second.
+JulianDay JulianDayOf(std::chrono::sys_days day);
+long long RoundedSeconds(JulianDay jd);
 
 // How the day of an instant is reckoned.
 enum class Meridian {
@@ -64,19 +73,20 @@ struct Term {
   JulianDay instant;
 };
 
-// Every new moon and term instant from late 1899 to early 2052.
+// Every term of the Gregorian years first_year..last_year, and every new moon
+// from 1 November of first_year to 1 February after last_year, in order.
 struct Ephemeris {
   std::vector<JulianDay> new_moons;
   std::vector<Term> terms;
 };
-const Ephemeris& Compute();
+Ephemeris Compute(int first_year, int last_year, double extra_delta_t = 0.0);
 
-// The lunar months from the 11th month of 1899 on, by the rules: a month
-// begins on the day of its new moon; the month holding the winter solstice is
-// the 11th; in a year from one 11th month to the next that holds 13 months,
-// the first month without a major term (the terms at multiples of 30°) is the
-// leap month.  Days are reckoned at `meridian`; before 1929 with
-// `before_1929` instead.
+// The lunar months from the first one holding a winter solstice on, by the
+// rules: a month begins on the day of its new moon; the month holding the
+// winter solstice is the 11th; in a year from one 11th month to the next that
+// holds 13 months, the first month without a major term (the terms at
+// multiples of 30°) is the leap month.  Days are reckoned at `meridian`;
+// before 1929 with `before_1929` instead.
 std::vector<Month> LunarMonths(const Ephemeris& ephemeris, Meridian before_1929,
                                Meridian meridian = Meridian::kChinaStandardTime);
 

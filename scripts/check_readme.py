@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Keeps the README honest where a machine can tell.
+
+Every shell block (```sh) and every session (a plain ``` block whose first line
+starts with "$ ") must stand under a marker comment saying what it is:
+
+  <!-- check: run -->          run in a fresh clone of HEAD; must exit 0
+  <!-- check: session -->      run each "$ " command in the source tree (after
+                               the test command's build) and compare its
+                               output with the lines shown, byte for byte
+                               (exit status shown as "[exit N]" if not 0)
+  <!-- check: needs A B -->    not run here: it needs A and B, and the
+                               README's text before the block must name each
+  <!-- check: skip REASON -->  not run: interactive, or the test command itself
+
+The measured figures stand between <!-- figures begin --> and
+<!-- figures end --> and must equal bench/figures.md, which says the command
+and the machine of the run that measured them.  Outside that block and the
+code blocks, a figure with a unit of time or size must carry a marker
+<!-- measured: HOW --> in its paragraph, naming how to measure it again.
+
+  python3 scripts/check_readme.py [README]     exit 0 when all holds
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MARKER = re.compile(r"<!--\s*check:\s*(\w+)\s*(.*?)\s*-->")
+FIGURE = re.compile(
+    r"(?<![\w.])\d[\d,.]*\s?(ns|µs|us|ms|s|min|minutes|seconds|MB|KB|GB|KiB|MiB|bytes)\b")
+
+
+def blocks(lines):
+    """(start line, fence info, body lines, marker or None, text before)."""
+    i = 0
+    last_marker = None
+    prose = []
+    while i < len(lines):
+        line = lines[i]
+        m = MARKER.search(line)
+        if m:
+            last_marker = (m.group(1), m.group(2), i + 1)
+        if line.startswith("```"):
+            info = line[3:].strip()
+            body = []
+            j = i + 1
+            while j < len(lines) and not lines[j].startswith("```"):
+                body.append(lines[j])
+                j += 1
+            # The marker counts when only blank lines stand between it and the fence.
+            marker = None
+            if last_marker:
+                between = lines[last_marker[2]:i]
+                if all(not b.strip() for b in between):
+                    marker = last_marker
+            yield i + 1, info, body, marker, "\n".join(prose)
+            last_marker = None
+            i = j + 1
+            continue
+        prose.append(line)
+        i += 1
+
+
+def run_session(body, where):
+    """Runs each "$ " command of a session; returns the differences."""
+    problems = []
+    commands = []
+    for line in body:
+        if line.startswith("$ "):
+            commands.append((line[2:], []))
+        elif commands:
+            commands[-1][1].append(line)
+    for command, shown in commands:
+        # A shown session ends where the next command begins; trailing blank
+        # lines of the block belong to the output only as far as it has them.
+        expected_status = 0
+        if shown and re.fullmatch(r"\[exit \d+\]", shown[-1]):
+            expected_status = int(shown.pop()[6:-1])
+        result = subprocess.run(["bash", "-c", command], cwd=where, capture_output=True,
+                                check=False)
+        out = (result.stdout + result.stderr).decode("utf-8", "replace")
+        # Addresses inside the error report differ from build to build.
+        out = re.sub(r" at [0-9A-F]{8}\.", " at ADDRESS.", out)
+        want = re.sub(r" at [0-9A-F]{8}\.", " at ADDRESS.", "\n".join(shown))
+        if out.rstrip("\n") != want.rstrip("\n") or result.returncode != expected_status:
+            problems.append(f"`{command}` printed (status {result.returncode}):\n{out}\n"
+                            f"the README shows (status {expected_status}):\n{want}")
+    return problems
+
+
+def main():
+    readme = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "README.md")
+    text = open(readme, encoding="utf-8").read()
+    lines = text.split("\n")
+    problems = []
+    counts = {"run": 0, "session": 0, "needs": 0, "skip": 0}
+    clone = None
+    try:
+        for start, info, body, marker, before in blocks(lines):
+            is_shell = info in ("sh", "bash", "shell")
+            is_session = info == "" and body and body[0].startswith("$ ")
+            if not is_shell and not is_session:
+                continue
+            where = f"{os.path.basename(readme)}:{start}"
+            if not marker:
+                problems.append(f"{where}: a command block without a check marker")
+                continue
+            kind, argument, _ = marker
+            if kind not in counts:
+                problems.append(f"{where}: unknown marker 'check: {kind}'")
+                continue
+            counts[kind] += 1
+            if kind == "needs":
+                for need in argument.split():
+                    if need not in before:
+                        problems.append(f"{where}: needs {need}, which the README does not name "
+                                        "before the block")
+            elif kind == "skip" and not argument:
+                problems.append(f"{where}: a skipped block must say why")
+            elif kind == "run":
+                if clone is None:
+                    clone = tempfile.mkdtemp(prefix="readme-")
+                    subprocess.run(["git", "clone", "-q", ROOT, clone + "/tree"], check=True)
+                result = subprocess.run(["bash", "-euo", "pipefail", "-c", "\n".join(body)],
+                                        cwd=clone + "/tree", capture_output=True, check=False)
+                if result.returncode != 0:
+                    problems.append(f"{where}: exited {result.returncode}:\n" +
+                                    (result.stdout + result.stderr).decode("utf-8", "replace"))
+            elif kind == "session":
+                problems += [f"{where}: {p}" for p in run_session(body, ROOT)]
+
+        # The figures block and the record it comes from.
+        figures = re.search(r"<!-- figures begin -->\n(.*?)<!-- figures end -->", text, re.S)
+        record_path = os.path.join(ROOT, "bench", "figures.md")
+        if not figures:
+            problems.append("no <!-- figures begin --> ... <!-- figures end --> block")
+        elif not os.path.exists(record_path):
+            problems.append("bench/figures.md is missing")
+        elif figures.group(1) != open(record_path, encoding="utf-8").read():
+            problems.append("the README's figures differ from bench/figures.md")
+
+        # Figures elsewhere in the prose must say how they were measured.
+        prose = re.sub(r"```.*?```", "", text, flags=re.S)
+        prose = re.sub(r"<!-- figures begin -->.*?<!-- figures end -->", "", prose, flags=re.S)
+        for paragraph in re.split(r"\n\s*\n", prose):
+            if FIGURE.search(paragraph) and "<!-- measured:" not in paragraph:
+                problems.append("a figure without <!-- measured: ... -->: " +
+                                FIGURE.search(paragraph).group(0) + " in\n  " +
+                                paragraph.strip().split("\n")[0][:100])
+    finally:
+        if clone:
+            shutil.rmtree(clone, ignore_errors=True)
+
+    for p in problems:
+        print("README: " + p, file=sys.stderr)
+    print("README: {run} run, {session} sessions compared, {needs} marked as needing tools, "
+          "{skip} skipped".format(**counts))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

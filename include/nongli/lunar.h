@@ -87,15 +87,18 @@ constexpr int MonthYear(std::uint32_t word) noexcept {
 
 inline constexpr std::chrono::sys_days kMonthBase{std::chrono::days{data::kMonthBase}};
 
-// The month of data::kMonths that holds the day `offset` days after
-// kMonthBase (0 ≤ offset ≤ kLastOffset): a linear estimate of the month,
-// which the generator guarantees is that month or the one after it.
-constexpr std::size_t MonthHolding(std::int32_t offset) noexcept {
+// The word of the month of data::kMonths that holds the day `offset` days
+// after kMonthBase (within the calendar): a linear estimate of the month,
+// which the generator guarantees is that month or the one after it.  The
+// choice is arithmetic, not a branch, which a random order of days would
+// mispredict.
+constexpr std::uint32_t MonthWordHolding(std::int32_t offset) noexcept {
   const auto k = static_cast<std::size_t>(
       (static_cast<std::uint64_t>(offset) * data::kMonthEstimateScale +
        data::kMonthEstimateOffset) >>
       32U);
-  return offset < MonthFirst(data::kMonths[k]) ? k - 1 : k;
+  const std::size_t month = k - static_cast<std::size_t>(offset < MonthFirst(data::kMonths[k]));
+  return data::kMonths[month];
 }
 
 // Where a lunar month stands in data::kMonths, if the calendar has it (its
@@ -147,7 +150,7 @@ concept OtherCalendarDate =
 [[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::sys_days day) noexcept {
   if (!detail::InRange(day)) return std::nullopt;
   const auto offset = static_cast<std::int32_t>((day - detail::kMonthBase).count());
-  const std::uint32_t word = data::kMonths[detail::MonthHolding(offset)];
+  const std::uint32_t word = detail::MonthWordHolding(offset);
   return LunarDate{.year = detail::MonthYear(word),
                    .month = detail::MonthNumber(word),
                    .leap = detail::MonthLeap(word),

@@ -65,6 +65,7 @@ void CheckSequence(const std::vector<CalendarMonth>& months, const std::string& 
 std::vector<CalendarMonth> SkyMonths(const sky::Ephemeris& ephemeris,
                                      const std::vector<Seconds>& new_moons) {
   std::vector<std::int32_t> first_days;
+  first_days.reserve(new_moons.size());
   for (const Seconds s : new_moons) first_days.push_back(DayAt(s, NewMoonOffset(s)));
   std::vector<std::int32_t> major_terms;
   std::vector<std::int32_t> solstices;
@@ -276,7 +277,7 @@ Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
     }
     Check(first >= 0 && all[static_cast<std::size_t>(first)].number == 1 &&
               count == (leap != 0 ? 13 : 12) &&
-              static_cast<std::size_t>(first + count) < all.size(),
+              static_cast<std::size_t>(first) + static_cast<std::size_t>(count) < all.size(),
           "lunar year " + std::to_string(year) + " is incomplete or malformed");
     calendar.year_first_month.push_back(first - first_index);
     calendar.year_leap_month.push_back(leap);

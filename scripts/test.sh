@@ -14,6 +14,10 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
 done
+# The cross-check against astronomy-engine needs node and npm (any install).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  missing+=(nodejs npm)
+fi
 if ((${#missing[@]} > 0)); then
   echo "Installing: ${missing[*]}"
   apt-get update -qq
@@ -27,6 +31,9 @@ step "Tests"
 cmake -S . -B build -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+step "Generated calendar data against the generator"
+bash scripts/check_generated.sh build
 
 step "Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -DNONGLI_SANITIZE=ON -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON \

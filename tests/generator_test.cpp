@@ -1,0 +1,200 @@
+// The generator's pieces against published values: ΔT, the ephemeris's
+// instants and the same instants in the generated data, the rules that number
+// the months, and the months published for 1900.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ephemeris.h"
+#include "lunar_rules.h"
+#include "nongli/calendar_data.h"
+
+namespace nongli {
+namespace {
+
+using std::chrono::sys_days;
+
+// ΔT as tabulated by Espenak and Meeus (NASA's eclipse pages): observed to
+// 2000, predicted after.  The model must meet them within a second, and its
+// pieces must meet each other: a sign slip in the middle term of the
+// 2050..2150 formula gives 205 s at 2050.
+TEST(GeneratorTest, DeltaTMeetsTheTabulatedValues) {
+  struct Case {
+    double year;
+    double seconds;
+  };
+  const Case cases[] = {{1900, -2.8}, {1950, 29.1}, {2000, 63.8},
+                        {2050, 93.0}, {2100, 203},  {2150, 328}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(sky::DeltaTForYear(c.year), c.seconds, 1.0) << c.year;
+  }
+  for (const double boundary : {1900.0, 1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0, 2150.0}) {
+    EXPECT_NEAR(sky::DeltaTForYear(boundary - 1e-9), sky::DeltaTForYear(boundary), 0.2)
+        << "ΔT jumps at " << boundary;
+  }
+}
+
+// "2013-06-08 15:56" as a Julian day.
+double Published(const char* utc) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+  if (std::sscanf(utc, "%d-%d-%d %d:%d", &y, &mo, &d, &h, &mi) != 5) {
+    throw std::invalid_argument(utc);
+  }
+  return sky::JulianDayOf(sys_days{std::chrono::year{y} / mo / d}) + (h * 60 + mi) / 1440.0;
+}
+
+struct TermCase {
+  int year;
+  int term;
+  const char* published;  // UT, to the minute
+};
+// Equinoxes and solstices (USNO), and 立春 2024 (16:27 at UTC+8).
+const TermCase kTermCases[] = {
+    {2000, 6, "2000-03-20 07:35"}, {2000, 24, "2000-12-21 13:37"}, {2012, 24, "2012-12-21 11:11"},
+    {2013, 6, "2013-03-20 11:02"}, {2013, 12, "2013-06-21 05:04"}, {2013, 18, "2013-09-22 20:44"},
+    {2024, 3, "2024-02-04 08:27"},
+};
+// New moons (USNO): 1989-08-02 00:06 and 2013-06-08 23:56 at UTC+8.
+const char* const kNewMoonCases[] = {"1989-08-01 16:06", "2013-06-08 15:56"};
+
+// Published minutes are rounded: half a minute, plus the ephemeris's error.
+constexpr double kMinute = 60.0;
+
+TEST(GeneratorTest, EphemerisReproducesPublishedInstants) {
+  for (const TermCase& c : kTermCases) {
+    const double published = Published(c.published);
+    const double computed = sky::SunReachesNear(sky::TermLongitude(c.term), published);
+    EXPECT_LT(std::fabs(computed - published) * 86400.0, kMinute)
+        << "term " << c.term << " of " << c.year << ": computed "
+        << sky::ShowInstant(computed, sky::Meridian::kChinaStandardTime) << " UTC+8";
+  }
+  for (const char* const c : kNewMoonCases) {
+    const double published = Published(c);
+    const double computed = sky::NewMoonNear(published);
+    EXPECT_LT(std::fabs(computed - published) * 86400.0, kMinute)
+        << "new moon " << c << " UT: computed "
+        << sky::ShowInstant(computed, sky::Meridian::kChinaStandardTime) << " UTC+8";
+  }
+}
+
+// A month of the generated data.
+struct DataMonth {
+  std::int32_t first;  // days since 1970-01-01
+  int number;
+  bool leap;
+  int year;
+  long long new_moon;  // seconds since 1970-01-01 00:00 UTC
+};
+
+DataMonth MonthAt(std::size_t i) {
+  const std::uint32_t word = data::kMonths[i];
+  const std::int32_t first = data::kMonthBase + static_cast<std::int32_t>(word & 0x1FFFFU);
+  return {first, static_cast<int>(word >> 17U & 0xFU), (word >> 21U & 1U) != 0,
+          1899 + static_cast<int>(word >> 22U & 0x1FFU),
+          first * 86400LL - 8LL * 3600 + data::kNewMoons[i]};
+}
+
+long long Seconds(double jd) { return std::llround((jd - 2440587.5) * 86400.0); }
+
+TEST(GeneratorTest, DataHoldsThePublishedInstants) {
+  for (const TermCase& c : kTermCases) {
+    const sys_days new_year{std::chrono::year{c.year} / 1 / 1};
+    const long long instant =
+        new_year.time_since_epoch().count() * 86400LL +
+        data::kTerms[static_cast<std::size_t>((c.year - 1899) * 24 + c.term - 1)];
+    EXPECT_LT(std::llabs(instant - Seconds(Published(c.published))), kMinute)
+        << "term " << c.term << " of " << c.year;
+  }
+  for (const char* const c : kNewMoonCases) {
+    const long long published = Seconds(Published(c));
+    long long nearest = 0;
+    for (std::size_t i = 0; i < data::kMonthCount; ++i) {
+      const long long instant = MonthAt(i).new_moon;
+      if (std::llabs(instant - published) < std::llabs(nearest - published)) nearest = instant;
+    }
+    EXPECT_LT(std::llabs(nearest - published), kMinute) << "new moon " << c << " UT";
+  }
+}
+
+// The months of 1900 as published, and the leap months the calendars of our
+// time publish (2033's is the 11th: the 8th month holds no major term either,
+// but it is not in a year of 13 months).
+TEST(GeneratorTest, DataHoldsThePublishedMonths) {
+  struct Case {
+    const char* first;
+    int number;
+    bool leap;
+  };
+  const Case months_1900[] = {
+      {"1900-01-01", 12, false}, {"1900-01-31", 1, false}, {"1900-03-01", 2, false},
+      {"1900-03-31", 3, false},  {"1900-04-29", 4, false}, {"1900-05-28", 5, false},
+      {"1900-06-27", 6, false},  {"1900-07-26", 7, false}, {"1900-08-25", 8, false},
+      {"1900-09-24", 8, true},   {"1900-10-23", 9, false}, {"1900-11-22", 10, false},
+      {"1900-12-22", 11, false}, {"1901-01-20", 12, false}};
+  for (std::size_t i = 0; i < std::size(months_1900); ++i) {
+    const DataMonth m = MonthAt(i);
+    EXPECT_EQ(sky::ShowDay(sys_days{std::chrono::days{m.first}}), months_1900[i].first);
+    EXPECT_EQ(m.number, months_1900[i].number) << months_1900[i].first;
+    EXPECT_EQ(m.leap, months_1900[i].leap) << months_1900[i].first;
+    EXPECT_EQ(m.year, i == 0 ? 1899 : 1900) << months_1900[i].first;
+  }
+  struct Leap {
+    int year;
+    int month;
+  };
+  const Leap leaps[] = {{2012, 4}, {2014, 9}, {2017, 6}, {2020, 4}, {2023, 2},
+                        {2025, 6}, {2028, 5}, {2031, 3}, {2033, 11}};
+  int leap_years = 0;
+  for (int year = 2012; year <= 2033; ++year) {
+    if (data::kYearLeapMonth[year - 1899] != 0) ++leap_years;
+  }
+  EXPECT_EQ(leap_years, static_cast<int>(std::size(leaps)));
+  for (const Leap& l : leaps) {
+    EXPECT_EQ(data::kYearLeapMonth[l.year - 1899], l.month) << l.year;
+  }
+}
+
+// The rules on days: months of 29 and 30 days from day 0, major terms where a
+// case puts them.
+std::vector<std::int32_t> MonthStarts(int count) {
+  std::vector<std::int32_t> firsts;
+  firsts.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) firsts.push_back(i * 59 / 2);
+  return firsts;
+}
+
+TEST(GeneratorTest, RulesNumberTheMonths) {
+  const std::vector<std::int32_t> firsts = MonthStarts(28);
+  // The solstices in months 0, 13 and 25; a major term in every other month
+  // but months 3, 5 (the year of 13 months) and 17 (a year of 12).
+  std::vector<std::int32_t> majors;
+  for (std::size_t i = 0; i + 1 < firsts.size(); ++i) {
+    if (i != 3 && i != 5 && i != 17) majors.push_back(firsts[i] + 10);
+  }
+  const std::vector<std::int32_t> solstices = {firsts[0] + 10, firsts[13] + 10, firsts[25] + 10};
+  const std::vector<sky::MonthNumber> numbers = sky::NumberMonths(firsts, majors, solstices);
+  std::string shown;
+  for (const sky::MonthNumber& n : numbers) {
+    shown += std::to_string(n.number) + (n.leap ? "L " : " ");
+  }
+  EXPECT_EQ(shown, "11 12 1 1L 2 3 4 5 6 7 8 9 10 11 12 1 2 3 4 5 6 7 8 9 10 0 0 0 ");
+
+  // 13 months, each with a major term: no leap month to be found.
+  std::vector<std::int32_t> every;
+  for (std::size_t i = 0; i + 1 < firsts.size(); ++i) every.push_back(firsts[i] + 10);
+  EXPECT_THROW(sky::NumberMonths(firsts, every, {firsts[0] + 10, firsts[13] + 10}),
+               std::runtime_error);
+  // A year of 14 months.
+  EXPECT_THROW(sky::NumberMonths(firsts, majors, {firsts[0] + 10, firsts[14] + 10}),
+               std::runtime_error);
+}
+
+}  // namespace
+}  // namespace nongli

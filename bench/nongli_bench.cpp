@@ -241,22 +241,26 @@ int main(int argc, char** argv) {
   const double walk = per("BM_TableWalk", 1e6, kTableDays);
   const double icu = per("BM_Icu/min_time:1.000", 1e6, (kDays + kIcuStride - 1) / kIcuStride);
   const double report = reporter.Time("BM_DateReport");
-  if (in_order > 0 && limit_in_order > 0 && icu > 0) {
-    std::printf("\nOver all %lld days of 1900..2200 (ICU on every %lldth), this machine, this run:\n",
-                static_cast<long long>(kDays), static_cast<long long>(kIcuStride));
-    std::printf("  Gregorian to lunar, date order     %8.2f ns a day  %5.2fx the limit  %7.0fx ICU's speed\n",
+  if (in_order > 0 && limit_in_order > 0 && icu > 0 && walk > 0 && report > 0) {
+    // A Markdown table, as the README quotes it (bench/measure.sh).
+    std::printf("\n| over all %lld days of 1900..2200 | this machine | ratio, same run |\n",
+                static_cast<long long>(kDays));
+    std::printf("|---|---|---|\n");
+    std::printf("| Gregorian to lunar, date order | %.2f ns a day | %.2f× the limit; %.0f× ICU's speed |\n",
                 in_order, in_order / limit_in_order, icu / in_order);
-    std::printf("  Gregorian to lunar, random order   %8.2f ns a day  %5.2fx the limit  %7.0fx ICU's speed\n",
+    std::printf("| Gregorian to lunar, random order | %.2f ns a day | %.2f× the limit; %.0f× ICU's speed |\n",
                 random, random / limit_random, icu / random);
-    std::printf("  lunar to Gregorian, random order   %8.2f ns a date %5.2fx the limit (random)\n", back,
+    std::printf("| lunar to Gregorian, random order | %.2f ns a date | %.2f× the limit (random) |\n", back,
                 back / limit_random);
-    std::printf("  the limit: per-day array, in order %8.2f ns a day  (%zu bytes)\n", limit_in_order,
-                Limit().Bytes());
-    std::printf("  the limit: per-day array, random   %8.2f ns a day\n", limit_random);
-    std::printf("  ICU's Chinese calendar             %8.0f ns a day\n", icu);
-    std::printf("  the compiled table walked, 1901..2050 (the dialogue's)  %.2f ns a day\n", walk);
-    std::printf("  the whole 24-line report           %8.2f us\n", report);
-    std::printf("  the calendar's data                %8zu bytes\n", nongli::kCalendarDataBytes);
+    std::printf("| the limit: a per-day array (%zu bytes), date order | %.2f ns a day | 1 |\n",
+                Limit().Bytes(), limit_in_order);
+    std::printf("| the limit, random order | %.2f ns a day | 1 |\n", limit_random);
+    std::printf("| ICU's Chinese calendar (every %lldth day) | %.0f ns a day | |\n",
+                static_cast<long long>(kIcuStride), icu);
+    std::printf("| the dialogue's compiled table walked (1901..2050) | %.2f ns a day | %.2f× the limit |\n",
+                walk, walk / limit_in_order);
+    std::printf("| the dialogue's whole 24-line report, in memory | %.2f µs | |\n", report);
+    std::printf("| the calendar's data | %zu bytes | |\n", nongli::kCalendarDataBytes);
   }
   benchmark::Shutdown();
   return 0;

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Measures the figures the README quotes and writes them to bench/figures.md,
+# which the README holds word for word (scripts/check_readme.py compares).
+# Needs Google Benchmark, ICU and hyperfine (Debian: libbenchmark-dev
+# libicu-dev hyperfine); takes about two minutes.  Absolute figures are the
+# machine's own; ratios are measured within one run.
+#
+#   bash bench/measure.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=bench/figures.md
+build=build-release
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNONGLI_BUILD_TESTS=OFF \
+  -DNONGLI_BUILD_EXAMPLES=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target nongli_bench print_line >/dev/null
+# The program alone, from clean, as the build-and-run command builds it.
+cmake --build "$build" --target clean >/dev/null
+start=$(date +%s.%N)
+cmake --build "$build" -j "$(nproc)" --target nongli >/dev/null
+build_seconds=$(awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "%.1f", a - b }')
+cmake --build "$build" -j "$(nproc)" --target nongli_bench print_line >/dev/null
+
+table=$("$build/bench/nongli_bench" --benchmark_min_time=0.5 2>/dev/null | sed -n '/^| over all/,$p')
+compile=$(bash bench/compile_cost.sh 15)
+printf '2013\n5\n21\n\n\n' >"$build/bench/input.txt"
+startup=$(hyperfine --warmup 20 --runs 300 --style none --export-markdown /dev/stdout \
+  "$build/bench/print_line < $build/bench/input.txt > /dev/null" \
+  "$build/nongli < $build/bench/input.txt > /dev/null" 2>/dev/null | sed -n '/^|/p')
+
+{
+  printf 'Measured by `bash bench/measure.sh` on %s: %s, %s cores, %s. ' \
+    "$(date -u +%Y-%m-%d)" "$(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1)" \
+    "$(nproc)" "$(g++ --version | head -1)"
+  printf 'The absolute figures are this machine'"'"'s; each ratio is measured in one run.\n\n'
+  printf '%s\n\n' "$table"
+  printf 'Including the calendar (`bash bench/compile_cost.sh`, %s):\n\n' "the same unit without it as the base"
+  printf '```\n%s\n```\n\n' "$compile"
+  printf 'The dialogue program built alone, from clean, Release: %s s.\n\n' "$build_seconds"
+  printf 'The dialogue fed a date on a pipe, against a program that only prints a line (`hyperfine`):\n\n'
+  printf '%s\n' "$startup"
+} >"$out"
+echo "wrote $out"

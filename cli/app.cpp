@@ -57,7 +57,8 @@ Result Day(sys_days day, const Arguments& arguments) {
 Result GregorianDay(const Arguments& arguments) {
   const sys_days day{arguments.day};
   if (day < kFirstDay || day > kLastDay) {
-    return NoAnswer(IsoDate(arguments.day) + " is outside the calendar's range (" + RangeText() + ")");
+    return NoAnswer(IsoDate(arguments.day) + " is outside the calendar's range (" + RangeText() +
+                    ")");
   }
   return Day(day, arguments);
 }
@@ -86,11 +87,13 @@ Result Calendar(const Arguments& arguments, const Context& context) {
     for (unsigned m = 1; m <= 12; ++m) months.push_back(year / std::chrono::month{m});
   } else {
     // Months counted from January of year 0.
-    const long base = static_cast<long>(static_cast<int>(year)) * 12 +
-                      static_cast<long>(static_cast<unsigned>(arguments.month.value_or(today.month()))) - 1;
+    const long base =
+        static_cast<long>(static_cast<int>(year)) * 12 +
+        static_cast<long>(static_cast<unsigned>(arguments.month.value_or(today.month()))) - 1;
     const long first = base - arguments.months_before;
     const long last = base + arguments.months_after;
-    if (first < 12 || last >= 10000L * 12) return Usage("the months asked for go beyond the years 1 to 9999");
+    if (first < 12 || last >= 10000L * 12)
+      return Usage("the months asked for go beyond the years 1 to 9999");
     for (long m = first; m <= last; ++m) {
       months.push_back(std::chrono::year{static_cast<int>(m / 12)} /
                        std::chrono::month{static_cast<unsigned>(m % 12 + 1)});
@@ -99,7 +102,8 @@ Result Calendar(const Arguments& arguments, const Context& context) {
   if (arguments.json) {
     std::vector<sys_days> days;
     for (const year_month month : months) {
-      for (sys_days day{month / 1}; day <= sys_days{month / std::chrono::last}; day += std::chrono::days{1}) {
+      for (sys_days day{month / 1}; day <= sys_days{month / std::chrono::last};
+           day += std::chrono::days{1}) {
         days.push_back(day);
       }
     }

@@ -34,7 +34,18 @@ std::vector<std::string_view> Fields(std::string_view text) {
   return fields;
 }
 
-enum class Option { kHelp, kVersion, kYear, kThree, kAfter, kBefore, kMonday, kSunday, kJson, kLunar };
+enum class Option {
+  kHelp,
+  kVersion,
+  kYear,
+  kThree,
+  kAfter,
+  kBefore,
+  kMonday,
+  kSunday,
+  kJson,
+  kLunar
+};
 
 struct OptionSpec {
   std::string_view long_name;
@@ -56,25 +67,31 @@ constexpr std::array<OptionSpec, 10> kOptions = {{
     {"year", 'y', false, Option::kYear},
 }};
 
+constexpr bool FirstLettersDiffer() {
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    for (std::size_t j = i + 1; j < kOptions.size(); ++j) {
+      if (kOptions[i].long_name[0] == kOptions[j].long_name[0]) return false;
+    }
+  }
+  return true;
+}
+static_assert(FirstLettersDiffer(), "a prefix of a long option would be ambiguous");
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// The option a long name or an unambiguous prefix of one names.
-std::variant<const OptionSpec*, UsageError> FindLong(std::string_view name, std::string_view as_typed) {
-  std::vector<const OptionSpec*> matches;
+// The option a long name or a prefix of it names (no two names share a first
+// letter, so a prefix is never ambiguous).
+std::optional<const OptionSpec*> FindLong(std::string_view name) {
   for (const OptionSpec& spec : kOptions) {
-    if (spec.long_name == name) return &spec;
-    if (spec.long_name.starts_with(name)) matches.push_back(&spec);
+    if (!name.empty() && spec.long_name.starts_with(name)) return &spec;
   }
-  if (matches.size() == 1) return matches.front();
-  if (matches.empty()) return UsageError{"unrecognized option " + Quoted(as_typed)};
-  std::string message = "option " + Quoted(as_typed) + " is ambiguous; possibilities:";
-  for (const OptionSpec* spec : matches) message += " '--" + std::string(spec->long_name) + "'";
-  return UsageError{message};
+  return std::nullopt;
 }
 
 const OptionSpec* FindShort(char name) {
-  const auto* found = std::find_if(kOptions.begin(), kOptions.end(),
-                                   [name](const OptionSpec& spec) { return spec.short_name == name; });
+  const auto* found =
+      std::find_if(kOptions.begin(), kOptions.end(),
+                   [name](const OptionSpec& spec) { return spec.short_name == name; });
   return found == kOptions.end() ? nullptr : found;
 }
 
@@ -246,23 +263,26 @@ std::variant<Arguments, UsageError> ParseArguments(const std::vector<std::string
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--") {
-      parser.operands.insert(parser.operands.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                             args.end());
+      parser.operands.insert(parser.operands.end(),
+                             args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
       break;
     }
     if (arg.starts_with("--")) {
       const std::size_t equals = arg.find('=');
-      const std::string_view name = arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
-      auto found = FindLong(name, arg.substr(0, equals));
-      if (auto* error = std::get_if<UsageError>(&found)) return *error;
-      const OptionSpec& spec = *std::get<const OptionSpec*>(found);
+      const std::string_view name =
+          arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
+      const std::optional<const OptionSpec*> found = FindLong(name);
+      if (!found) return UsageError{"unrecognized option " + Quoted(arg)};
+      const OptionSpec& spec = **found;
       const std::string shown = "--" + std::string(spec.long_name);
       std::string_view value;
       if (equals != std::string_view::npos) {
-        if (!spec.takes_argument) return UsageError{"option " + Quoted(shown) + " doesn't allow an argument"};
+        if (!spec.takes_argument)
+          return UsageError{"option " + Quoted(shown) + " doesn't allow an argument"};
         value = arg.substr(equals + 1);
       } else if (spec.takes_argument) {
-        if (i + 1 == args.size()) return UsageError{"option " + Quoted(shown) + " requires an argument"};
+        if (i + 1 == args.size())
+          return UsageError{"option " + Quoted(shown) + " requires an argument"};
         value = args[++i];
       }
       if (auto error = parser.Apply(spec, value)) return *error;

@@ -25,7 +25,8 @@ std::optional<TermDay> NextTerm(sys_days day) {
   for (int year = static_cast<int>(year_month_day{day}.year()); year <= kLastYear; ++year) {
     for (int term = 1; term <= kSolarTerms; ++term) {
       const std::optional<year_month_day> date = SolarTermDate(year, term);
-      if (date && sys_days{*date} > day) return TermDay{term, *SolarTermName(term), sys_days{*date}};
+      if (date && sys_days{*date} > day)
+        return TermDay{term, *SolarTermName(term), sys_days{*date}};
     }
   }
   return std::nullopt;
@@ -59,8 +60,9 @@ std::string_view WeekdayName(std::chrono::weekday weekday) {
 
 std::string IsoDate(year_month_day date) {
   std::array<char, 16> text{};
-  const int size = std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", static_cast<int>(date.year()),
-                                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  const int size =
+      std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", static_cast<int>(date.year()),
+                    static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
   return {text.data(), static_cast<std::size_t>(size)};
 }
 

@@ -18,8 +18,8 @@ std::string DayLines(const DayFacts& facts) {
   std::string text = IsoDate(facts.date) + " " + std::string(WeekdayName(facts.weekday));
   if (facts.lunar) {
     const int year = facts.lunar->year;
-    text += " " + std::string(YearName(year)) + "年 " + std::string(ZodiacAnimal(YearBranch(year))) +
-            " " + FullName(*facts.lunar);
+    text += " " + std::string(YearName(year)) + "年 " +
+            std::string(ZodiacAnimal(YearBranch(year))) + " " + FullName(*facts.lunar);
   }
   if (facts.festival) text += " " + std::string(Name(*facts.festival));
   if (facts.term) text += " " + std::string(*SolarTermName(*facts.term));

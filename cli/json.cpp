@@ -40,32 +40,34 @@ std::string DayJson(const DayFacts& facts) {
   std::string json = "{\"date\":" + JsonString(IsoDate(facts.date));
   json += ",\"weekday\":" + std::to_string(facts.weekday.iso_encoding());
   json += ",\"lunar\":" + OrNull(lunar, [](const LunarDate& l) {
-    return "{\"year\":" + std::to_string(l.year) + ",\"month\":" + std::to_string(l.month) +
-           ",\"leap\":" + Bool(l.leap) + ",\"day\":" + std::to_string(l.day) +
-           ",\"month_name\":" + JsonString(MonthName(l)) + ",\"day_name\":" + JsonString(DayName(l)) +
-           ",\"name\":" + JsonString(FullName(l)) + "}";
-  });
+            return "{\"year\":" + std::to_string(l.year) + ",\"month\":" + std::to_string(l.month) +
+                   ",\"leap\":" + Bool(l.leap) + ",\"day\":" + std::to_string(l.day) +
+                   ",\"month_name\":" + JsonString(MonthName(l)) +
+                   ",\"day_name\":" + JsonString(DayName(l)) +
+                   ",\"name\":" + JsonString(FullName(l)) + "}";
+          });
   json += ",\"year_name\":" +
           OrNull(lunar, [](const LunarDate& l) { return JsonString(YearName(l.year)); });
   json += ",\"animal\":" + OrNull(lunar, [](const LunarDate& l) {
-    return JsonString(ZodiacAnimal(YearBranch(l.year)));
-  });
+            return JsonString(ZodiacAnimal(YearBranch(l.year)));
+          });
   json += ",\"term\":" + OrNull(facts.term, [](int term) {
-    return "{\"number\":" + std::to_string(term) + ",\"name\":" + JsonString(*SolarTermName(term)) + "}";
-  });
+            return "{\"number\":" + std::to_string(term) +
+                   ",\"name\":" + JsonString(*SolarTermName(term)) + "}";
+          });
   json += ",\"festival\":" +
           OrNull(facts.festival, [](LunarFestival f) { return JsonString(Name(f)); });
   json += ",\"observance\":" +
           OrNull(facts.observance, [](Observance o) { return JsonString(Name(o)); });
   json += ",\"star_sign\":" + JsonString(Name(facts.star_sign));
   json += ",\"next_term\":" + OrNull(NextTerm(day), [](const TermDay& t) {
-    return "{\"number\":" + std::to_string(t.number) + ",\"name\":" + JsonString(t.name) +
-           ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{t.date})) + "}";
-  });
+            return "{\"number\":" + std::to_string(t.number) + ",\"name\":" + JsonString(t.name) +
+                   ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{t.date})) + "}";
+          });
   json += ",\"next_festival\":" + OrNull(NextFestival(day), [](const FestivalDay& f) {
-    return "{\"name\":" + JsonString(f.name) +
-           ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{f.date})) + "}";
-  });
+            return "{\"name\":" + JsonString(f.name) +
+                   ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{f.date})) + "}";
+          });
   return json + "}";
 }
 

@@ -36,7 +36,8 @@ int Columns(bool terminal) {
   if (const char* columns = std::getenv("COLUMNS")) {
     char* end = nullptr;
     const long value = std::strtol(columns, &end, 10);
-    if (end != columns && *end == '\0' && value > 0 && value < 10000) return static_cast<int>(value);
+    if (end != columns && *end == '\0' && value > 0 && value < 10000)
+      return static_cast<int>(value);
   }
   return 80;
 }
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
   const nongli::cli::Result result = nongli::cli::Run(args, context);
 
   if (!WriteAll(1, result.json ? result.out : text.FromUtf8(result.out))) {
-    const std::string message = std::string("nongli-cal: write error: ") + std::strerror(errno) + "\n";
+    const std::string message =
+        std::string("nongli-cal: write error: ") + std::strerror(errno) + "\n";
     static_cast<void>(WriteAll(2, message));
     return 1;
   }

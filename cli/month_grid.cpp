@@ -70,13 +70,15 @@ Line WeekdayHeader(std::chrono::weekday first_weekday) {
 std::optional<DayLabel> LabelOf(const DayFacts& facts) {
   if (!facts.lunar) return std::nullopt;
   if (facts.festival) return DayLabel{FirstCharacters(Name(*facts.festival), 2), Style::kFestival};
-  if (facts.lunar->day == 1) return DayLabel{FirstCharacters(MonthName(*facts.lunar), 2), Style::kPlain};
+  if (facts.lunar->day == 1)
+    return DayLabel{FirstCharacters(MonthName(*facts.lunar), 2), Style::kPlain};
   if (facts.term) return DayLabel{std::string(*SolarTermName(*facts.term)), Style::kTerm};
   return DayLabel{std::string(DayName(*facts.lunar)), Style::kPlain};
 }
 
 int WeeksOf(year_month month, std::chrono::weekday first_weekday) {
-  const unsigned cells = Offset(month, first_weekday) + static_cast<unsigned>((month / std::chrono::last).day());
+  const unsigned cells =
+      Offset(month, first_weekday) + static_cast<unsigned>((month / std::chrono::last).day());
   return static_cast<int>((cells + 6) / 7);
 }
 
@@ -113,8 +115,10 @@ Block MonthBlock(year_month month, bool with_year, int weeks, const GridOptions&
       const std::optional<DayLabel> label = LabelOf(facts);
       labels.push_back(label ? Span{label->text, label->style | today} : Span{"    ", today});
       const std::string day_text = std::to_string(day) + "日 ";
-      if (facts.festival) legend.push_back({day_text + std::string(Name(*facts.festival)), Style::kFestival});
-      if (facts.term) legend.push_back({day_text + std::string(*SolarTermName(*facts.term)), Style::kTerm});
+      if (facts.festival)
+        legend.push_back({day_text + std::string(Name(*facts.festival)), Style::kFestival});
+      if (facts.term)
+        legend.push_back({day_text + std::string(*SolarTermName(*facts.term)), Style::kTerm});
     }
     block.lines.push_back(std::move(numbers));
     if (any_lunar) block.lines.push_back(std::move(labels));
@@ -135,16 +139,20 @@ std::vector<Line> CalendarLines(const std::vector<year_month>& months, bool whol
   const auto per_row = static_cast<std::size_t>(MonthsPerRow(columns));
   std::vector<Line> lines;
   if (whole_year && !months.empty()) {
-    const int width = static_cast<int>(std::min(per_row, months.size())) * (kMonthWidth + kMonthGap) - kMonthGap;
-    lines.push_back(Centered(std::to_string(static_cast<int>(months.front().year())) + "年", width));
+    const int width =
+        static_cast<int>(std::min(per_row, months.size())) * (kMonthWidth + kMonthGap) - kMonthGap;
+    lines.push_back(
+        Centered(std::to_string(static_cast<int>(months.front().year())) + "年", width));
     lines.emplace_back();
   }
   for (std::size_t row = 0; row < months.size(); row += per_row) {
     const std::size_t end = std::min(months.size(), row + per_row);
     int weeks = 0;
-    for (std::size_t i = row; i < end; ++i) weeks = std::max(weeks, WeeksOf(months[i], options.first_weekday));
+    for (std::size_t i = row; i < end; ++i)
+      weeks = std::max(weeks, WeeksOf(months[i], options.first_weekday));
     std::vector<Block> blocks;
-    for (std::size_t i = row; i < end; ++i) blocks.push_back(MonthBlock(months[i], !whole_year, weeks, options));
+    for (std::size_t i = row; i < end; ++i)
+      blocks.push_back(MonthBlock(months[i], !whole_year, weeks, options));
     if (row > 0) lines.emplace_back();
     for (Line& line : SideBySide(blocks, kMonthGap)) lines.push_back(std::move(line));
   }

@@ -77,10 +77,9 @@ bool Failed(iconv_t cd) {
 int DisplayColumns(char32_t c) noexcept {
   if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return 0;
   constexpr std::pair<char32_t, char32_t> kWide[] = {
-      {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF}, {0x3400, 0x4DBF},
-      {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
-      {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6}, {0x20000, 0x2FFFD},
-      {0x30000, 0x3FFFD},
+      {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
+      {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
+      {0xFFE0, 0xFFE6}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
   };
   for (const auto& [first, last] : kWide) {
     if (c >= first && c <= last) return 2;
@@ -125,10 +124,11 @@ std::string LocaleText::ToUtf8(std::string_view text) const {
   if (utf8_) return std::string(text);
   iconv_t cd = iconv_open("UTF-8", codeset_.c_str());
   if (Failed(cd)) return std::string(text);
-  std::string out = ConvertAll(cd, text, [](std::string& to, std::string_view from, std::size_t at) {
-    to.push_back(from[at]);
-    return std::size_t{1};
-  });
+  std::string out =
+      ConvertAll(cd, text, [](std::string& to, std::string_view from, std::size_t at) {
+        to.push_back(from[at]);
+        return std::size_t{1};
+      });
   iconv_close(cd);
   return out;
 }

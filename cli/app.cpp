@@ -157,7 +157,7 @@ std::string HelpText() {
 Result Run(const std::vector<std::string>& args, const Context& context) {
   const std::variant<Arguments, UsageError> parsed = ParseArguments(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) return Usage(error->message);
-  const Arguments& arguments = std::get<Arguments>(parsed);
+  const auto& arguments = std::get<Arguments>(parsed);
   switch (arguments.mode) {
     case Mode::kHelp:
       return Answer(HelpText());

@@ -270,7 +270,7 @@ std::variant<Arguments, UsageError> ParseArguments(const std::vector<std::string
     if (arg.starts_with("--")) {
       const std::size_t equals = arg.find('=');
       const std::string_view name =
-          arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
+          arg.substr(2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
       const std::optional<const OptionSpec*> found = FindLong(name);
       if (!found) return UsageError{"unrecognized option " + Quoted(arg)};
       const OptionSpec& spec = **found;

@@ -34,7 +34,7 @@ struct Arguments {
   int months_after = 0;
   std::chrono::weekday first_weekday = std::chrono::Monday;
   // kDay
-  std::chrono::year_month_day day;
+  std::chrono::year_month_day day{};
   // kLunar: the date, and the operand as typed for messages.
   LunarDate lunar{};
   std::string lunar_text;

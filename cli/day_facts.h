@@ -24,13 +24,13 @@ struct FestivalDay {
 };
 
 struct DayFacts {
-  std::chrono::year_month_day date;
-  std::chrono::weekday weekday;
+  std::chrono::year_month_day date{};
+  std::chrono::weekday weekday{};
   std::optional<LunarDate> lunar;  // none outside the calendar's range
   std::optional<int> term;
   std::optional<LunarFestival> festival;
   std::optional<Observance> observance;
-  StarSign star_sign;
+  StarSign star_sign{};
 };
 
 [[nodiscard]] DayFacts FactsOf(std::chrono::sys_days day);

@@ -211,6 +211,8 @@ TEST(CliEndToEndTest, NoAnswerIsStatusOne) {
   const std::string outside = " is outside the calendar's range (" + kRange + ")\n";
   const std::string beyond = std::to_string(last_year + 1) + "-01-01";
   const std::string early = std::to_string(first_year - 2) + "-01-01";
+  const std::string beyond_err = "nongli-cal: lunar date '" + beyond + "'" + outside;
+  const std::string early_err = "nongli-cal: lunar date '" + early + "'" + outside;
   for (const FailureCase& c : std::vector<FailureCase>{
            {{Iso(before)}, 1, "nongli-cal: " + Iso(before) + outside},
            {{Iso(after)}, 1, "nongli-cal: " + Iso(after) + outside},
@@ -227,8 +229,8 @@ TEST(CliEndToEndTest, NoAnswerIsStatusOne) {
            {{"--lunar", "2024-04-30"},
             1,
             "nongli-cal: lunar date '2024-04-30' does not exist: its month has 29 days\n"},
-           {{"--lunar", beyond}, 1, "nongli-cal: lunar date '" + beyond + "'" + outside},
-           {{"--lunar", early}, 1, "nongli-cal: lunar date '" + early + "'" + outside},
+           {{"--lunar", beyond}, 1, beyond_err},
+           {{"--lunar", early}, 1, early_err},
        }) {
     const CliOutcome outcome = Cal(c.args);
     EXPECT_EQ(outcome.status, c.status) << testing::PrintToString(c.args);

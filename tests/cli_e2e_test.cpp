@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -499,9 +500,10 @@ TEST(CliScreenTest, GridColumnsLineUpInTmux) {
   char dir[] = "/tmp/nongli-cal-tmux-XXXXXX";
   ASSERT_NE(::mkdtemp(dir), nullptr);
   const std::string socket = std::string(dir) + "/socket";
-  const std::string command = "LC_ALL= LANG=C.UTF-8 TZ=UTC " + std::string(NONGLI_FAKETIME) +
-                              " '2024-06-10 12:00:00' " + NONGLI_CAL_PROGRAM + " -3; " +
-                              NONGLI_TMUX + " -S " + socket + " wait-for -S shown; sleep 600";
+  const std::string command = "LC_ALL= LANG=C.UTF-8 TZ=UTC NO_FAKE_STAT=1 " +
+                              std::string(NONGLI_FAKETIME) + " '2024-06-10 12:00:00' " +
+                              NONGLI_CAL_PROGRAM + " -3; " + NONGLI_TMUX + " -S " + socket +
+                              " wait-for -S shown; sleep 600";
   const auto tmux = [&socket](std::vector<std::string> args) {
     CliRun run;
     run.program = NONGLI_TMUX;
@@ -510,11 +512,17 @@ TEST(CliScreenTest, GridColumnsLineUpInTmux) {
     run.args = std::move(args);
     return RunCli(run);
   };
+  // The server and its session go, whatever the test finds.
+  struct Cleanup {
+    std::function<void()> run;
+    ~Cleanup() { run(); }
+  } cleanup{[&] {
+    static_cast<void>(tmux({"kill-server"}));
+    static_cast<void>(std::system(("rm -rf " + std::string(dir)).c_str()));
+  }};
   ASSERT_EQ(tmux({"new-session", "-d", "-x", "100", "-y", "40", command}).status, 0);
   ASSERT_EQ(tmux({"wait-for", "shown"}).status, 0);
   const CliOutcome screen = tmux({"capture-pane", "-p"});
-  static_cast<void>(tmux({"kill-server"}));
-  static_cast<void>(std::system(("rm -rf " + std::string(dir)).c_str()));
   ASSERT_EQ(screen.status, 0);
 
   // 100 columns: May and June side by side, July below.  In month m (0 or

@@ -398,11 +398,16 @@ TEST(CliJsonTest, DayObject) {
             "\"observance\":null,\"star_sign\":\"双子座\","
             "\"next_term\":{\"number\":12,\"name\":\"夏至\",\"date\":\"2024-06-21\"},"
             "\"next_festival\":{\"name\":\"七夕节\",\"date\":\"2024-08-10\"}}");
-  // Outside the range: the Gregorian facts alone.
-  EXPECT_EQ(DayJson(FactsOf(sys_days{1900y / 12 / 25})),
-            "{\"date\":\"1900-12-25\",\"weekday\":2,\"lunar\":null,\"year_name\":null,"
-            "\"animal\":null,\"term\":null,\"festival\":null,\"observance\":\"圣诞节\","
-            "\"star_sign\":\"摩羯座\",\"next_term\":null,\"next_festival\":null}");
+  // Outside the range (Christmas of the year after it): the Gregorian facts alone.
+  const std::chrono::year after =
+      std::chrono::year_month_day{kLastDay}.year() + std::chrono::years{1};
+  const sys_days christmas{after / 12 / 25};
+  EXPECT_EQ(DayJson(FactsOf(christmas)),
+            "{\"date\":\"" + std::to_string(static_cast<int>(after)) + "-12-25\",\"weekday\":" +
+                std::to_string(std::chrono::weekday{christmas}.iso_encoding()) +
+                ",\"lunar\":null,\"year_name\":null,"
+                "\"animal\":null,\"term\":null,\"festival\":null,\"observance\":\"圣诞节\","
+                "\"star_sign\":\"摩羯座\",\"next_term\":null,\"next_festival\":null}");
 }
 
 }  // namespace

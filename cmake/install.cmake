@@ -1,6 +1,7 @@
 # cmake --install build --prefix P: the core's headers under P/include/nongli,
 # its CMake package (find_package(nongli CONFIG) gives nongli::calendar), its
-# pkg-config file P/lib/pkgconfig/nongli.pc, and the program P/bin/nongli.
+# pkg-config file P/lib/pkgconfig/nongli.pc, and the programs P/bin/nongli and
+# P/bin/nongli-cal.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -27,3 +28,6 @@ configure_file(cmake/nongli.pc.in ${PROJECT_BINARY_DIR}/nongli.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/nongli.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(TARGETS nongli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET nongli-cal)
+  install(TARGETS nongli-cal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The build-and-run command: builds the program alone (not the tests,
-# benchmarks or examples, whatever is installed) and runs it on this
-# terminal.  On Debian, as root, it first installs what the build needs
-# (cmake, g++, make) when missing.  Build messages go to standard error, so
-# that standard output holds the program's bytes alone.
+# The build-and-run command: builds the two programs alone, nongli and
+# nongli-cal (not the tests, benchmarks or examples, whatever is installed),
+# and runs nongli on this terminal.  On Debian, as root, it first installs
+# what the build needs (cmake, g++, make) when missing.  Build messages go to
+# standard error, so that standard output holds the program's bytes alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,5 +20,5 @@ if ((${#missing[@]} > 0)); then
 fi
 
 cmake -S . -B build >&2
-cmake --build build --target nongli -j "$(nproc)" >&2
+cmake --build build --target nongli nongli-cal -j "$(nproc)" >&2
 exec ./build/nongli

@@ -1,0 +1,64 @@
+// The command line of nongli-cal, read the GNU way: short options that may be
+// grouped (-3m, -A2 or -A 2), long options that may be shortened to any
+// unambiguous prefix (--after=2 or --after 2), operands anywhere, "--" ending
+// the options.  Numbers and dates are read strictly: digits only, every field
+// in its range.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "nongli/calendar.h"
+
+namespace nongli::cli {
+
+enum class Mode {
+  kCalendar,  // one or more months, or a whole year, as a grid
+  kDay,       // one Gregorian day
+  kLunar,     // the Gregorian day of a lunar date
+  kHelp,
+  kVersion,
+};
+
+struct Arguments {
+  Mode mode = Mode::kCalendar;
+  // kCalendar: the month asked for (today's when absent) and whether the
+  // whole of its year is shown.
+  std::optional<std::chrono::year> year;
+  std::optional<std::chrono::month> month;
+  bool whole_year = false;
+  int months_before = 0;
+  int months_after = 0;
+  std::chrono::weekday first_weekday = std::chrono::Monday;
+  // kDay
+  std::chrono::year_month_day day{};
+  // kLunar: the date, and the operand as typed for messages.
+  LunarDate lunar{};
+  std::string lunar_text;
+  bool json = false;
+};
+
+// A usage error: the message after "nongli-cal: ".
+struct UsageError {
+  std::string message;
+};
+
+// The arguments after the program's name, as UTF-8.
+[[nodiscard]] std::variant<Arguments, UsageError> ParseArguments(
+    const std::vector<std::string>& args);
+
+// A Gregorian year 1..9999, a month 1..12, a day that exists, each of one to
+// four (year) or one or two (month, day) digits.
+[[nodiscard]] std::optional<std::chrono::year> ParseYear(std::string_view text);
+[[nodiscard]] std::optional<std::chrono::month> ParseMonth(std::string_view text);
+[[nodiscard]] std::optional<std::chrono::year_month> ParseYearMonth(std::string_view text);
+[[nodiscard]] std::optional<std::chrono::year_month_day> ParseDate(std::string_view text);
+
+// A lunar date YEAR-MONTH-DAY, a leap month written L2, l2 or 闰2: month
+// 1..12, day 1..30.  Whether the date exists is the calendar's question.
+[[nodiscard]] std::optional<LunarDate> ParseLunarDate(std::string_view text);
+
+}  // namespace nongli::cli

@@ -1,0 +1,54 @@
+// What the calendar says about one Gregorian day, gathered once for the
+// grid, the day's lines and its JSON.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "nongli/calendar.h"
+
+namespace nongli::cli {
+
+struct TermDay {
+  int number;  // 1 = 小寒 ... 24 = 冬至
+  std::string_view name;
+  std::chrono::sys_days date;
+};
+
+struct FestivalDay {
+  LunarFestival festival;
+  std::string_view name;
+  std::chrono::sys_days date;
+};
+
+struct DayFacts {
+  std::chrono::year_month_day date{};
+  std::chrono::weekday weekday{};
+  std::optional<LunarDate> lunar;  // none outside the calendar's range
+  std::optional<int> term;
+  std::optional<LunarFestival> festival;
+  std::optional<Observance> observance;
+  StarSign star_sign{};
+};
+
+[[nodiscard]] DayFacts FactsOf(std::chrono::sys_days day);
+
+// The first solar term and the first lunar festival strictly after a day of
+// the calendar's range; none when it falls beyond the range.
+[[nodiscard]] std::optional<TermDay> NextTerm(std::chrono::sys_days day);
+[[nodiscard]] std::optional<FestivalDay> NextFestival(std::chrono::sys_days day);
+
+// Names of a lunar date: "五月", "闰四月"; "初五"; "五月初五".
+[[nodiscard]] std::string_view MonthName(const LunarDate& lunar);
+[[nodiscard]] std::string_view DayName(const LunarDate& lunar);
+[[nodiscard]] std::string FullName(const LunarDate& lunar);
+
+// "星期一" ... "星期日".
+[[nodiscard]] std::string_view WeekdayName(std::chrono::weekday weekday);
+
+// 2024-06-10; a year of fewer than four digits is written with leading zeros.
+[[nodiscard]] std::string IsoDate(std::chrono::year_month_day date);
+
+}  // namespace nongli::cli

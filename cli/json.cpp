@@ -1,0 +1,83 @@
+#include "cli/json.h"
+
+#include <array>
+#include <cstdio>
+
+namespace nongli::cli {
+
+namespace {
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+template <typename T, typename Write>
+std::string OrNull(const std::optional<T>& value, Write write) {
+  return value ? write(*value) : std::string("null");
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view utf8) {
+  std::string out = "\"";
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      std::array<char, 8> escape{};
+      const int size = std::snprintf(escape.data(), escape.size(), "\\u%04x", byte);
+      out.append(escape.data(), static_cast<std::size_t>(size));
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string DayJson(const DayFacts& facts) {
+  const std::optional<LunarDate>& lunar = facts.lunar;
+  const std::chrono::sys_days day{facts.date};
+  std::string json = "{\"date\":" + JsonString(IsoDate(facts.date));
+  json += ",\"weekday\":" + std::to_string(facts.weekday.iso_encoding());
+  json += ",\"lunar\":" + OrNull(lunar, [](const LunarDate& l) {
+            return "{\"year\":" + std::to_string(l.year) + ",\"month\":" + std::to_string(l.month) +
+                   ",\"leap\":" + Bool(l.leap) + ",\"day\":" + std::to_string(l.day) +
+                   ",\"month_name\":" + JsonString(MonthName(l)) +
+                   ",\"day_name\":" + JsonString(DayName(l)) +
+                   ",\"name\":" + JsonString(FullName(l)) + "}";
+          });
+  json += ",\"year_name\":" +
+          OrNull(lunar, [](const LunarDate& l) { return JsonString(YearName(l.year)); });
+  json += ",\"animal\":" + OrNull(lunar, [](const LunarDate& l) {
+            return JsonString(ZodiacAnimal(YearBranch(l.year)));
+          });
+  json += ",\"term\":" + OrNull(facts.term, [](int term) {
+            return "{\"number\":" + std::to_string(term) +
+                   ",\"name\":" + JsonString(*SolarTermName(term)) + "}";
+          });
+  json += ",\"festival\":" +
+          OrNull(facts.festival, [](LunarFestival f) { return JsonString(Name(f)); });
+  json += ",\"observance\":" +
+          OrNull(facts.observance, [](Observance o) { return JsonString(Name(o)); });
+  json += ",\"star_sign\":" + JsonString(Name(facts.star_sign));
+  json += ",\"next_term\":" + OrNull(NextTerm(day), [](const TermDay& t) {
+            return "{\"number\":" + std::to_string(t.number) + ",\"name\":" + JsonString(t.name) +
+                   ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{t.date})) + "}";
+          });
+  json += ",\"next_festival\":" + OrNull(NextFestival(day), [](const FestivalDay& f) {
+            return "{\"name\":" + JsonString(f.name) +
+                   ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{f.date})) + "}";
+          });
+  return json + "}";
+}
+
+std::string DaysJson(const std::vector<std::chrono::sys_days>& days) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    json += i == 0 ? "\n" : ",\n";
+    json += DayJson(FactsOf(days[i]));
+  }
+  return json + "\n]\n";
+}
+
+}  // namespace nongli::cli

@@ -1,0 +1,559 @@
+// nongli-cal run as a user would: arguments in, exact bytes and exit status
+// out, the clock pinned by faketime and the time zone by TZ; JSON read back
+// by python3; a GBK locale generated for the run; a terminal of its own for
+// the styles; and the grid as tmux shows it on a screen.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "nongli/calendar.h"
+#include "nongli/version.h"
+#include "text.h"
+
+namespace nongli {
+namespace {
+
+using test::CliOutcome;
+using test::CliRun;
+using test::RunCli;
+
+CliOutcome Cal(std::vector<std::string> args, std::vector<std::string> environment = {}) {
+  CliRun run;
+  run.args = std::move(args);
+  run.environment = std::move(environment);
+  return RunCli(run);
+}
+
+std::string Iso(std::chrono::sys_days day) {
+  const std::chrono::year_month_day date{day};
+  const auto two = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return std::to_string(static_cast<int>(date.year())) + "-" +
+         two(static_cast<unsigned>(date.month())) + "-" + two(static_cast<unsigned>(date.day()));
+}
+
+const std::string kRange = Iso(kFirstDay) + " to " + Iso(kLastDay);
+
+// June 2024 with weeks from Monday, as the calendar has it: 1 June a
+// Saturday, 五月初一 on the 6th, 芒种 on the 5th, 端午节 on the 10th, 夏至
+// on the 21st.
+const std::string kJune2024 =
+    "        2024年6月 甲辰龙年\n"
+    " 一   二   三   四   五   六   日\n"
+    "                           1    2\n"
+    "                         廿五 廿六\n"
+    "  3    4    5    6    7    8    9\n"
+    "廿七 廿八 芒种 五月 初二 初三 初四\n"
+    " 10   11   12   13   14   15   16\n"
+    "端午 初六 初七 初八 初九 初十 十一\n"
+    " 17   18   19   20   21   22   23\n"
+    "十二 十三 十四 十五 夏至 十七 十八\n"
+    " 24   25   26   27   28   29   30\n"
+    "十九 二十 廿一 廿二 廿三 廿四 廿五\n"
+    "\n"
+    "5日 芒种  10日 端午节  21日 夏至\n";
+
+// February 2024 from Sunday: 立春 on the 4th, 除夕 (腊月三十) on the 9th,
+// 春节 on the 10th, when 甲辰 begins, 雨水 on the 19th, 元宵节 on the 24th.
+const std::string kFebruary2024Sunday =
+    "   2024年2月 癸卯兔年 甲辰龙年\n"
+    " 日   一   二   三   四   五   六\n"
+    "                      1    2    3\n"
+    "                    廿二 廿三 廿四\n"
+    "  4    5    6    7    8    9   10\n"
+    "立春 廿六 廿七 廿八 廿九 除夕 春节\n"
+    " 11   12   13   14   15   16   17\n"
+    "初二 初三 初四 初五 初六 初七 初八\n"
+    " 18   19   20   21   22   23   24\n"
+    "初九 雨水 十一 十二 十三 十四 元宵\n"
+    " 25   26   27   28   29\n"
+    "十六 十七 十八 十九 二十\n"
+    "\n"
+    "4日 立春  9日 除夕  10日 春节\n"
+    "19日 雨水  24日 元宵节\n";
+
+// May to July 2024 side by side: 四月初一 on 8 May, 六月初一 on 6 July (the
+// day of 小暑, listed under the month).
+const std::string kMayToJuly2024 =
+    "        2024年5月 甲辰龙年                   2024年6月 甲辰龙年                   "
+    "2024年7月 甲辰龙年\n"
+    " 一   二   三   四   五   六   日     一   二   三   四   五   六   日    "
+    " 一   二   三   四   五   六   日\n"
+    "            1    2    3    4    5                               1    2      "
+    "1    2    3    4    5    6    7\n"
+    "          廿三 廿四 廿五 廿六 立夏                            廿五 廿六   "
+    "廿六 廿七 廿八 廿九 三十 六月 初二\n"
+    "  6    7    8    9   10   11   12      3    4    5    6    7    8    9      "
+    "8    9   10   11   12   13   14\n"
+    "廿八 廿九 四月 初二 初三 初四 初五   廿七 廿八 芒种 五月 初二 初三 初四   "
+    "初三 初四 初五 初六 初七 初八 初九\n"
+    " 13   14   15   16   17   18   19     10   11   12   13   14   15   16     "
+    "15   16   17   18   19   20   21\n"
+    "初六 初七 初八 初九 初十 十一 十二   端午 初六 初七 初八 初九 初十 十一   "
+    "初十 十一 十二 十三 十四 十五 十六\n"
+    " 20   21   22   23   24   25   26     17   18   19   20   21   22   23     "
+    "22   23   24   25   26   27   28\n"
+    "小满 十四 十五 十六 十七 十八 十九   十二 十三 十四 十五 夏至 十七 十八   "
+    "大暑 十八 十九 二十 廿一 廿二 廿三\n"
+    " 27   28   29   30   31               24   25   26   27   28   29   30     "
+    "29   30   31\n"
+    "二十 廿一 廿二 廿三 廿四             十九 二十 廿一 廿二 廿三 廿四 廿五   "
+    "廿四 廿五 廿六\n"
+    "\n"
+    "5日 立夏  20日 小满                  5日 芒种  10日 端午节  21日 夏至     "
+    "6日 小暑  22日 大暑\n";
+
+const std::string kDay20240610 =
+    "2024-06-10 星期一 甲辰年 龙 五月初五 端午节\n"
+    "下个节日 七夕节 2024-08-10 (61天后)\n"
+    "下个节气 夏至 2024-06-21 (11天后)\n";
+
+const std::string kDay20230322 =
+    "2023-03-22 星期三 癸卯年 兔 闰二月初一 水日\n"
+    "下个节日 端午节 2023-06-22 (92天后)\n"
+    "下个节气 清明 2023-04-05 (14天后)\n";
+
+void ExpectAnswer(const CliOutcome& outcome, const std::string& out) {
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.out, out);
+}
+
+// ---------------------------------------------------------------------------
+// Each mode, exactly
+
+TEST(CliEndToEndTest, TodaysMonthWithoutArguments) { ExpectAnswer(Cal({}), kJune2024); }
+
+TEST(CliEndToEndTest, GivenMonthInEitherForm) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"2024-06"}, {"2024", "6"}, {"-m", "2024-6"}, {"--monday", "2024", "06"}}) {
+    ExpectAnswer(Cal(args), kJune2024);
+  }
+}
+
+TEST(CliEndToEndTest, WeeksFromSunday) {
+  ExpectAnswer(Cal({"-s", "2024", "2"}), kFebruary2024Sunday);
+  ExpectAnswer(Cal({"2024-02", "--sunday"}), kFebruary2024Sunday);
+}
+
+TEST(CliEndToEndTest, MonthsBeforeAndAfter) {
+  const std::vector<std::string> wide = {"COLUMNS=120"};
+  ExpectAnswer(Cal({"-3"}, wide), kMayToJuly2024);
+  ExpectAnswer(Cal({"-3", "2024-06"}, wide), kMayToJuly2024);
+  ExpectAnswer(Cal({"-B", "1", "-A1", "2024", "6"}, wide), kMayToJuly2024);
+  ExpectAnswer(Cal({"--after=2", "2024-05"}, wide), kMayToJuly2024);
+  // In 80 columns two months stand side by side, the third below them.
+  const CliOutcome narrow = Cal({"-3"});
+  EXPECT_EQ(narrow.status, 0);
+  EXPECT_TRUE(
+      narrow.out.starts_with("        2024年5月 甲辰龙年                   "
+                             "2024年6月 甲辰龙年\n"))
+      << narrow.out;
+  EXPECT_NE(narrow.out.find("\n\n        2024年7月 甲辰龙年\n"), std::string::npos) << narrow.out;
+}
+
+TEST(CliEndToEndTest, WholeYear) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"2024"}, {"-y"}, {"--year", "2024-06"}}) {
+    const CliOutcome outcome = Cal(args);
+    EXPECT_EQ(outcome.status, 0);
+    // The year over two months a row, the months titled without it.
+    EXPECT_TRUE(outcome.out.starts_with(
+        "                                2024年\n"
+        "\n"
+        "           1月 癸卯兔年                    2月 癸卯兔年 甲辰龙年\n"))
+        << outcome.out;
+    EXPECT_NE(outcome.out.find("          11月 甲辰龙年                        12月 甲辰龙年\n"),
+              std::string::npos);
+    // June as in the month alone, from its weekday line on.
+    const std::size_t june = outcome.out.find("廿七 廿八 芒种 五月 初二 初三 初四");
+    EXPECT_NE(june, std::string::npos);
+  }
+}
+
+TEST(CliEndToEndTest, OneDay) {
+  ExpectAnswer(Cal({"2024-06-10"}), kDay20240610);
+  // The last day of the calendar: nothing comes after it.
+  const CliOutcome last = Cal({Iso(kLastDay)});
+  EXPECT_EQ(last.status, 0);
+  EXPECT_EQ(std::count(last.out.begin(), last.out.end(), '\n'), 1) << last.out;
+  EXPECT_TRUE(last.out.starts_with(Iso(kLastDay) + " 星期")) << last.out;
+}
+
+TEST(CliEndToEndTest, LunarDateToGregorian) {
+  // 闰二月初一 of 2023 was 22 March.
+  for (const char* lunar : {"2023-L2-01", "2023-l2-1", "2023-闰2-01"}) {
+    ExpectAnswer(Cal({"--lunar", lunar}), kDay20230322);
+  }
+  ExpectAnswer(Cal({"--lunar=2024-05-05"}), kDay20240610);
+  ExpectAnswer(Cal({"-l", "2024-5-5"}), kDay20240610);
+}
+
+// ---------------------------------------------------------------------------
+// Answers that are not there, and usage errors
+
+struct FailureCase {
+  std::vector<std::string> args;
+  int status;
+  std::string err;
+};
+
+TEST(CliEndToEndTest, NoAnswerIsStatusOne) {
+  const std::chrono::sys_days before = kFirstDay - std::chrono::days{1};
+  const std::chrono::sys_days after = kLastDay + std::chrono::days{1};
+  const int first_year = static_cast<int>(std::chrono::year_month_day{kFirstDay}.year());
+  const int last_year = static_cast<int>(std::chrono::year_month_day{kLastDay}.year());
+  const std::string outside = " is outside the calendar's range (" + kRange + ")\n";
+  const std::string beyond = std::to_string(last_year + 1) + "-01-01";
+  const std::string early = std::to_string(first_year - 2) + "-01-01";
+  const std::string beyond_err = "nongli-cal: lunar date '" + beyond + "'" + outside;
+  const std::string early_err = "nongli-cal: lunar date '" + early + "'" + outside;
+  for (const FailureCase& c : std::vector<FailureCase>{
+           {{Iso(before)}, 1, "nongli-cal: " + Iso(before) + outside},
+           {{Iso(after)}, 1, "nongli-cal: " + Iso(after) + outside},
+           {{"--json", Iso(after)}, 1, "nongli-cal: " + Iso(after) + outside},
+           // 2024 has no leap month; its 四月 (8 May to 5 June) has 29 days.
+           {{"--lunar", "2024-L2-01"},
+            1,
+            "nongli-cal: lunar date '2024-L2-01' does not exist: the lunar year 2024 has no leap "
+            "month 2\n"},
+           {{"--lunar", "2023-闰3-01"},
+            1,
+            "nongli-cal: lunar date '2023-闰3-01' does not exist: the lunar year 2023 has no leap "
+            "month 3\n"},
+           {{"--lunar", "2024-04-30"},
+            1,
+            "nongli-cal: lunar date '2024-04-30' does not exist: its month has 29 days\n"},
+           {{"--lunar", beyond}, 1, beyond_err},
+           {{"--lunar", early}, 1, early_err},
+       }) {
+    const CliOutcome outcome = Cal(c.args);
+    EXPECT_EQ(outcome.status, c.status) << testing::PrintToString(c.args);
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_EQ(outcome.out, "");
+  }
+}
+
+TEST(CliEndToEndTest, UsageErrorsAreStatusTwoWithOneLineAndAHint) {
+  const std::string hint = "Try 'nongli-cal --help' for more information.\n";
+  for (const FailureCase& c : std::vector<FailureCase>{
+           {{"2024", "13"}, 2, "nongli-cal: invalid month '13'\n"},
+           {{"2024-13"}, 2, "nongli-cal: invalid month '2024-13'\n"},
+           {{"2024-06-31"}, 2, "nongli-cal: invalid date '2024-06-31'\n"},
+           {{"abc"}, 2, "nongli-cal: invalid year 'abc'\n"},
+           {{"2024x"}, 2, "nongli-cal: invalid year '2024x'\n"},
+           {{"2024", "6", "7"}, 2, "nongli-cal: extra operand '7'\n"},
+           {{"-q"}, 2, "nongli-cal: invalid option -- 'q'\n"},
+           {{"--colour"}, 2, "nongli-cal: unrecognized option '--colour'\n"},
+           {{"-A"}, 2, "nongli-cal: option requires an argument -- 'A'\n"},
+           {{"-B", "two"}, 2, "nongli-cal: invalid number of months 'two'\n"},
+           {{"--lunar", "2024-13-01"}, 2, "nongli-cal: invalid lunar date '2024-13-01'\n"},
+           {{"-3", "2024"}, 2, "nongli-cal: a whole year cannot be combined with -3, -A or -B\n"},
+           {{"-B", "1", "0001-01"},
+            2,
+            "nongli-cal: the months asked for go beyond the years 1 to 9999\n"},
+           {{"-A", "1", "9999-12"},
+            2,
+            "nongli-cal: the months asked for go beyond the years 1 to 9999\n"},
+       }) {
+    const CliOutcome outcome = Cal(c.args);
+    EXPECT_EQ(outcome.status, c.status) << testing::PrintToString(c.args);
+    EXPECT_EQ(outcome.err, c.err + hint) << testing::PrintToString(c.args);
+    EXPECT_EQ(outcome.out, "");
+  }
+}
+
+TEST(CliEndToEndTest, HelpAndVersion) {
+  for (const char* help : {"--help", "-h", "--he"}) {
+    const CliOutcome outcome = Cal({help});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_TRUE(
+        outcome.out.starts_with("Usage: nongli-cal [OPTION]... [YEAR [MONTH] | YEAR-MM | "
+                                "YEAR-MM-DD]\n"))
+        << outcome.out;
+    EXPECT_NE(outcome.out.find("covers " + Iso(kFirstDay) + " to " + Iso(kLastDay) + ".\n"),
+              std::string::npos);
+  }
+  for (const char* version : {"--version", "-V"}) {
+    ExpectAnswer(Cal({version}), "nongli-cal (nongli) " NONGLI_VERSION "\n");
+  }
+}
+
+TEST(CliEndToEndTest, WriteErrorIsStatusOne) {
+  CliRun run;
+  run.output_path = "/dev/full";
+  const CliOutcome outcome = RunCli(run);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "nongli-cal: write error: No space left on device\n");
+}
+
+// ---------------------------------------------------------------------------
+// Today is the local date of TZ
+
+TEST(CliEndToEndTest, TodayFollowsTheTimeZone) {
+  CliRun run;
+  run.clock = "2024-06-30 20:00:00 UTC";  // 1 July 04:00 in China
+  const CliOutcome utc = RunCli(run);
+  EXPECT_TRUE(utc.out.starts_with("        2024年6月 ")) << utc.out;
+  run.environment = {"TZ=Asia/Shanghai"};
+  const CliOutcome china = RunCli(run);
+  EXPECT_TRUE(china.out.starts_with("        2024年7月 ")) << china.out;
+}
+
+// ---------------------------------------------------------------------------
+// JSON, read back by a JSON parser
+
+TEST(CliJsonEndToEndTest, OneDay) {
+  const CliOutcome outcome = Cal({"--json", "2024-06-10"});
+  ASSERT_EQ(outcome.status, 0);
+  EXPECT_EQ(
+      test::Python(outcome.out,
+                   "l = value['lunar']\n"
+                   "print(value['date'], value['weekday'], l['year'], l['month'], l['leap'],\n"
+                   "      l['day'], l['name'], value['year_name'], value['animal'],\n"
+                   "      value['term'], value['festival'], value['observance'],\n"
+                   "      value['star_sign'], value['next_term'], value['next_festival'])\n"),
+      "2024-06-10 1 2024 5 False 5 五月初五 甲辰 龙 None 端午节 None 双子座 "
+      "{'number': 12, 'name': '夏至', 'date': '2024-06-21'} "
+      "{'name': '七夕节', 'date': '2024-08-10'}\n");
+  // A lunar date answers with its day; a leap month is marked.
+  const CliOutcome leap = Cal({"--json", "--lunar", "2023-L2-01"});
+  EXPECT_EQ(test::Python(leap.out, "print(value['date'], value['lunar'])\n"),
+            "2023-03-22 {'year': 2023, 'month': 2, 'leap': True, 'day': 1, "
+            "'month_name': '闰二月', 'day_name': '初一', 'name': '闰二月初一'}\n");
+  const CliOutcome term = Cal({"--json", "2024-06-05"});
+  EXPECT_EQ(test::Python(term.out, "print(value['term'], value['observance'])\n"),
+            "{'number': 11, 'name': '芒种'} 环境日\n");
+}
+
+TEST(CliJsonEndToEndTest, MonthsAndYearsAreArraysOfDays) {
+  const CliOutcome month = Cal({"--json", "2024-06"});
+  ASSERT_EQ(month.status, 0);
+  EXPECT_EQ(test::Python(month.out,
+                         "print(len(value), value[0]['date'], value[-1]['date'],\n"
+                         "      [d['date'] for d in value if d['festival']],\n"
+                         "      [d['term']['name'] for d in value if d['term']])\n"),
+            "30 2024-06-01 2024-06-30 ['2024-06-10'] ['芒种', '夏至']\n");
+  // One object a line between the brackets.
+  EXPECT_EQ(std::count(month.out.begin(), month.out.end(), '\n'), 32);
+  const CliOutcome year = Cal({"--json", "2024"});
+  EXPECT_EQ(test::Python(year.out,
+                         "print(len(value), len([d for d in value if d['term']]),\n"
+                         "      [d['date'] for d in value if d['festival'] == '春节'])\n"),
+            "366 24 ['2024-02-10']\n");
+  const CliOutcome three = Cal({"--json", "-3"});
+  EXPECT_EQ(test::Python(three.out, "print(len(value), value[0]['date'], value[-1]['date'])\n"),
+            "92 2024-05-01 2024-07-31\n");
+  // Outside the range: the days, their lunar facts null.
+  const std::chrono::year before =
+      std::chrono::year_month_day{kFirstDay}.year() - std::chrono::years{1};
+  const CliOutcome outside = Cal({"--json", std::to_string(static_cast<int>(before)) + "-12"});
+  EXPECT_EQ(outside.status, 0);
+  EXPECT_EQ(test::Python(outside.out,
+                         "print(len(value), {(d['lunar'], d['year_name'], d['term'], "
+                         "d['next_term']) for d in value})\n"),
+            "31 {(None, None, None, None)}\n");
+}
+
+// ---------------------------------------------------------------------------
+// Character sets
+
+class CliLocaleTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char dir[] = "/tmp/nongli-cal-locales-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    locales_ = dir;
+    // GBK alone: GB18030's table takes several times as long to compile, and
+    // the conversion to it is iconv's as well (see the unit tests).
+    const std::string command = "localedef -i zh_CN -f GBK " + locales_ + "/zh_CN.GBK 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  static void TearDownTestSuite() {
+    static_cast<void>(std::system(("rm -rf " + locales_).c_str()));
+  }
+  static CliOutcome RunIn(const std::string& locale, std::vector<std::string> args) {
+    return Cal(std::move(args), {"LOCPATH=" + locales_, "LC_ALL=" + locale});
+  }
+  static std::string locales_;
+};
+
+std::string CliLocaleTest::locales_;
+
+TEST_F(CliLocaleTest, GbkLocale) {
+  for (const char* locale : {"zh_CN.GBK"}) {
+    ExpectAnswer(RunIn(locale, {}), test::Gbk(kJune2024));
+    ExpectAnswer(RunIn(locale, {"-3", "2024-06"}), test::Gbk(Cal({"-3", "2024-06"}).out));
+    ExpectAnswer(RunIn(locale, {"2024-06-10"}), test::Gbk(kDay20240610));
+    // What the user types comes in the locale's character set too.
+    ExpectAnswer(RunIn(locale, {"--lunar", test::Gbk("2023-闰2-01")}), test::Gbk(kDay20230322));
+    const CliOutcome missing = RunIn(locale, {"--lunar", test::Gbk("2023-闰3-01")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, test::Gbk("nongli-cal: lunar date '2023-闰3-01' does not exist: the "
+                                     "lunar year 2023 has no leap month 3\n"));
+    // JSON stays UTF-8.
+    ExpectAnswer(RunIn(locale, {"--json", "2024-06-10"}), Cal({"--json", "2024-06-10"}).out);
+    const CliOutcome help = RunIn(locale, {"--help"});
+    EXPECT_NE(help.out.find(test::Gbk("闰4")), std::string::npos);
+  }
+}
+
+TEST(CliEndToEndTest, CAndPosixLocalesWriteUtf8) {
+  for (const char* locale : {"C", "POSIX", "C.UTF-8"}) {
+    ExpectAnswer(Cal({}, {std::string("LC_ALL=") + locale}), kJune2024);
+    ExpectAnswer(Cal({"--lunar", "2023-闰2-01"}, {std::string("LC_ALL=") + locale}), kDay20230322);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// On a terminal: today in reverse video, festivals and terms in colour
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+CliOutcome OnTerminal(std::vector<std::string> environment, unsigned short columns = 80) {
+  CliRun run;
+  run.terminal = true;
+  run.columns = columns;
+  run.environment = std::move(environment);
+  return RunCli(run);
+}
+
+TEST(CliTerminalTest, TodayReversedFestivalsAndTermsColoured) {
+  std::string expected = Replace(kJune2024, " 10 ", "\x1b[7m 10 \x1b[0m");
+  expected = Replace(expected, "端午 初六", "\x1b[7;31m端午\x1b[0m 初六");
+  expected = Replace(expected, "芒种 五月", "\x1b[32m芒种\x1b[0m 五月");
+  expected = Replace(expected, " 夏至", " \x1b[32m夏至\x1b[0m");
+  expected = Replace(expected, "5日 芒种", "\x1b[32m5日 芒种\x1b[0m");
+  expected = Replace(expected, "10日 端午节", "\x1b[31m10日 端午节\x1b[0m");
+  expected = Replace(expected, "21日 夏至", "\x1b[32m21日 夏至\x1b[0m");
+  const CliOutcome colour = OnTerminal({});
+  EXPECT_EQ(colour.status, 0);
+  EXPECT_EQ(colour.out, expected);
+  EXPECT_EQ(OnTerminal({"NO_COLOR="}).out, expected);  // empty: not set
+}
+
+TEST(CliTerminalTest, NoColorLeavesTheReverseVideoOfToday) {
+  std::string expected = Replace(kJune2024, " 10 ", "\x1b[7m 10 \x1b[0m");
+  expected = Replace(expected, "端午 初六", "\x1b[7m端午\x1b[0m 初六");
+  const CliOutcome plain = OnTerminal({"NO_COLOR=1"});
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.out, expected);
+}
+
+TEST(CliTerminalTest, MonthsFitTheTerminalsWidth) {
+  // A pipe: no escapes at all, whatever the environment.
+  EXPECT_EQ(Cal({}, {"TERM=xterm"}).out.find('\x1b'), std::string::npos);
+  CliRun run;
+  run.terminal = true;
+  run.args = {"-3"};
+  run.environment = {"NO_COLOR=1", "COLUMNS=80"};  // the terminal's own width wins
+  run.columns = 120;
+  const std::string wide = RunCli(run).out;
+  EXPECT_EQ(Replace(Replace(wide, "\x1b[7m 10 \x1b[0m", " 10 "), "\x1b[7m端午\x1b[0m", "端午"),
+            kMayToJuly2024);
+}
+
+// ---------------------------------------------------------------------------
+// The grid as a person sees it: tmux's screen
+
+// The display column at which each run of non-blank characters starts and
+// ends on a screen line (UTF-8; a Chinese character two columns).
+struct Stretch {
+  int start;
+  int end;
+  bool chinese;
+};
+std::vector<Stretch> Stretches(const std::string& line) {
+  std::vector<Stretch> runs;
+  int column = 0;
+  bool in_run = false;
+  for (std::size_t i = 0; i < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const int bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const int width = lead < 0x80 ? 1 : 2;  // the grid's texts are ASCII and CJK
+    if (line[i] == ' ') {
+      in_run = false;
+    } else {
+      if (!in_run) runs.push_back({column, column, lead >= 0x80});
+      in_run = true;
+      runs.back().end = column + width;
+    }
+    column += width;
+    i += static_cast<std::size_t>(bytes);
+  }
+  return runs;
+}
+
+TEST(CliScreenTest, GridColumnsLineUpInTmux) {
+  if (std::string(NONGLI_TMUX).empty()) GTEST_SKIP() << "tmux not found";
+  char dir[] = "/tmp/nongli-cal-tmux-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string socket = std::string(dir) + "/socket";
+  const std::string command = "LC_ALL= LANG=C.UTF-8 TZ=UTC NO_FAKE_STAT=1 " +
+                              std::string(NONGLI_FAKETIME) + " '2024-06-10 12:00:00' " +
+                              NONGLI_CAL_PROGRAM + " -3; " + NONGLI_TMUX + " -S " + socket +
+                              " wait-for -S shown; sleep 600";
+  const auto tmux = [&socket](std::vector<std::string> args) {
+    CliRun run;
+    run.program = NONGLI_TMUX;
+    run.clock.clear();
+    args.insert(args.begin(), {"-S", socket, "-f", "/dev/null", "-u"});
+    run.args = std::move(args);
+    return RunCli(run);
+  };
+  // The server and its session go, whatever the test finds.
+  struct Cleanup {
+    std::function<void()> run;
+    ~Cleanup() { run(); }
+  } cleanup{[&] {
+    static_cast<void>(tmux({"kill-server"}));
+    static_cast<void>(std::system(("rm -rf " + std::string(dir)).c_str()));
+  }};
+  ASSERT_EQ(tmux({"new-session", "-d", "-x", "100", "-y", "40", command}).status, 0);
+  ASSERT_EQ(tmux({"wait-for", "shown"}).status, 0);
+  const CliOutcome screen = tmux({"capture-pane", "-p"});
+  ASSERT_EQ(screen.status, 0);
+
+  // 100 columns: May and June side by side, July below.  In month m (0 or
+  // 1) day cell c spans columns 37 m + 5 c to 37 m + 5 c + 4: a number ends
+  // one column before the cell does, a lunar day fills it.
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+    end = screen.out.find('\n', start);
+    lines.push_back(screen.out.substr(start, end - start));
+  }
+  ASSERT_GE(lines.size(), 14U) << screen.out;
+  EXPECT_EQ(lines[0], "        2024年5月 甲辰龙年                   2024年6月 甲辰龙年");
+  int grid_lines = 0;
+  for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
+    ++grid_lines;
+    for (const Stretch& run : Stretches(lines[i])) {
+      const int month = run.start / 37;
+      const int cell_start = run.start - 37 * month;
+      if (i == 1) {  // the weekdays, centred in their cells
+        EXPECT_EQ(cell_start % 5, 1) << lines[i];
+        EXPECT_EQ(run.end - run.start, 2) << lines[i];
+      } else if (run.chinese) {
+        EXPECT_EQ(cell_start % 5, 0) << "line " << i << ": " << lines[i];
+        EXPECT_EQ(run.end - run.start, 4) << "line " << i << ": " << lines[i];
+      } else {
+        EXPECT_EQ((run.end - 37 * month) % 5, 3) << "line " << i << ": " << lines[i];
+      }
+    }
+  }
+  EXPECT_EQ(grid_lines, 11);  // the weekdays and five weeks of two lines
+}
+
+}  // namespace
+}  // namespace nongli

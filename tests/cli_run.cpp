@@ -1,0 +1,149 @@
+#include "cli_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace nongli::test {
+
+namespace {
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 1);
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+[[noreturn]] void Exec(const CliRun& run) {
+  std::vector<std::string> argv;
+  if (!run.clock.empty()) argv = {NONGLI_FAKETIME, run.clock};
+  argv.push_back(run.program);
+  argv.insert(argv.end(), run.args.begin(), run.args.end());
+  // NO_FAKE_STAT: faketime pins the clock only, not file times.
+  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TZ=UTC", "LC_ALL=C.UTF-8",
+                                  "NO_FAKE_STAT=1"};
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  }
+  for (const std::string& entry : run.environment) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+    env.push_back(entry);
+  }
+  auto args = Pointers(argv);
+  auto envp = Pointers(env);
+  ::execve(args[0], args.data(), envp.data());
+  ::_exit(127);
+}
+
+int WaitStatus(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Reads what is there; false at the end (a terminal's end is EIO).
+bool ReadSome(int fd, std::string& into) {
+  std::array<char, 65536> buffer{};
+  const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+  if (n > 0) {
+    into.append(buffer.data(), static_cast<std::size_t>(n));
+    return true;
+  }
+  return n < 0 && errno == EINTR;
+}
+
+}  // namespace
+
+CliOutcome RunCli(const CliRun& run) {
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+  CliOutcome outcome;
+  if (run.terminal) {
+    termios raw{};
+    ::cfmakeraw(&raw);  // the program's bytes as written
+    winsize size{};
+    size.ws_col = run.columns;
+    size.ws_row = 50;
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, &raw, &size);
+    if (pid < 0) throw std::runtime_error("forkpty");
+    if (pid == 0) Exec(run);
+    while (ReadSome(terminal, outcome.out)) {
+    }
+    ::close(terminal);
+    outcome.status = WaitStatus(pid);
+    return outcome;
+  }
+  int in_pipe[2];
+  int out_pipe[2];
+  int err_pipe[2];
+  if (::pipe(in_pipe) != 0 || ::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) {
+    throw std::runtime_error("pipe");
+  }
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    ::dup2(in_pipe[0], 0);
+    ::dup2(run.output_path.empty() ? out_pipe[1] : ::open(run.output_path.c_str(), O_WRONLY), 1);
+    ::dup2(err_pipe[1], 2);
+    for (int fd = 3; fd < 64; ++fd) ::close(fd);
+    Exec(run);
+  }
+  ::close(in_pipe[0]);
+  ::close(out_pipe[1]);
+  ::close(err_pipe[1]);
+  std::string_view input = run.input;
+  int in_fd = in_pipe[1];
+  bool out_open = true;
+  bool err_open = true;
+  while (in_fd >= 0 || out_open || err_open) {
+    if (in_fd >= 0 && input.empty()) {
+      ::close(in_fd);
+      in_fd = -1;
+      continue;
+    }
+    std::array<pollfd, 3> fds{{{in_fd, POLLOUT, 0},
+                               {out_open ? out_pipe[0] : -1, POLLIN, 0},
+                               {err_open ? err_pipe[0] : -1, POLLIN, 0}}};
+    if (::poll(fds.data(), fds.size(), -1) < 0) continue;
+    if (in_fd >= 0 && fds[0].revents != 0) {
+      const ssize_t n = ::write(in_fd, input.data(), input.size());
+      if (n > 0) {
+        input.remove_prefix(static_cast<std::size_t>(n));
+      } else if (errno != EINTR && errno != EAGAIN) {
+        input = {};
+      }
+    }
+    if (out_open && fds[1].revents != 0) out_open = ReadSome(out_pipe[0], outcome.out);
+    if (err_open && fds[2].revents != 0) err_open = ReadSome(err_pipe[0], outcome.err);
+  }
+  ::close(out_pipe[0]);
+  ::close(err_pipe[0]);
+  outcome.status = WaitStatus(pid);
+  return outcome;
+}
+
+std::string Python(const std::string& json, const std::string& script) {
+  CliRun run;
+  run.program = NONGLI_PYTHON;
+  run.clock.clear();
+  run.args = {"-c", "import json, sys\nvalue = json.load(sys.stdin)\n" + script};
+  run.input = json;
+  const CliOutcome outcome = RunCli(run);
+  if (outcome.status != 0) throw std::runtime_error("python3: " + outcome.err);
+  return outcome.out;
+}
+
+}  // namespace nongli::test

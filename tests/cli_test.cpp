@@ -1,0 +1,414 @@
+// nongli-cal's units: reading the command line, the columns of a text and
+// the locale's character set, the grid's cells and layout, the day's facts
+// and its JSON.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/app.h"
+#include "cli/arguments.h"
+#include "cli/day_facts.h"
+#include "cli/day_text.h"
+#include "cli/json.h"
+#include "cli/layout.h"
+#include "cli/month_grid.h"
+#include "platform/locale_text.h"
+#include "text.h"
+
+namespace nongli::cli {
+namespace {
+
+using namespace std::chrono_literals;  // NOLINT(google-build-using-namespace)
+using std::chrono::sys_days;
+
+// ---------------------------------------------------------------------------
+// The command line
+
+std::string ErrorOf(const std::vector<std::string>& args) {
+  const auto parsed = ParseArguments(args);
+  const auto* error = std::get_if<UsageError>(&parsed);
+  return error != nullptr ? error->message : "(accepted)";
+}
+
+Arguments Accepted(const std::vector<std::string>& args) {
+  const auto parsed = ParseArguments(args);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    ADD_FAILURE() << "rejected: " << error->message;
+    return {};
+  }
+  return std::get<Arguments>(parsed);
+}
+
+struct RejectedCase {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+TEST(CliArgumentsTest, RejectsWithGnuStyleMessages) {
+  const std::vector<RejectedCase> cases = {
+      {{"2024-13"}, "invalid month '2024-13'"},
+      {{"2024", "13"}, "invalid month '13'"},
+      {{"2024", "0"}, "invalid month '0'"},
+      {{"2024", "+6"}, "invalid month '+6'"},
+      {{"2024", " 6"}, "invalid month ' 6'"},
+      {{"2024", "006"}, "invalid month '006'"},
+      {{"2024-06-31"}, "invalid date '2024-06-31'"},
+      {{"2023-02-29"}, "invalid date '2023-02-29'"},
+      {{"2024-06-10-1"}, "invalid date '2024-06-10-1'"},
+      {{"2024-06-"}, "invalid date '2024-06-'"},
+      {{"abc"}, "invalid year 'abc'"},
+      {{"2024x"}, "invalid year '2024x'"},
+      {{"0"}, "invalid year '0'"},
+      {{"10000"}, "invalid year '10000'"},
+      {{"x", "6"}, "invalid year 'x'"},
+      {{"2024", "6", "1"}, "extra operand '1'"},
+      {{"--lunar", "2024-05-05", "2024"}, "extra operand '2024'"},
+      {{"--lunar", "2024-13-01"}, "invalid lunar date '2024-13-01'"},
+      {{"--lunar=2024-05-31"}, "invalid lunar date '2024-05-31'"},
+      {{"--lunar", "2024-X5-01"}, "invalid lunar date '2024-X5-01'"},
+      {{"--lunar"}, "option '--lunar' requires an argument"},
+      {{"-A"}, "option requires an argument -- 'A'"},
+      {{"-A", "x"}, "invalid number of months 'x'"},
+      {{"-B-1"}, "invalid number of months '-1'"},
+      {{"--after=1x"}, "invalid number of months '1x'"},
+      {{"-x"}, "invalid option -- 'x'"},
+      {{"-3q"}, "invalid option -- 'q'"},
+      {{"--frobnicate"}, "unrecognized option '--frobnicate'"},
+      {{"--json=yes"}, "option '--json' doesn't allow an argument"},
+      {{"-y", "-3"}, "a whole year cannot be combined with -3, -A or -B"},
+      {{"-A", "2", "2024"}, "a whole year cannot be combined with -3, -A or -B"},
+      {{"-3", "2024-06-10"}, "a date cannot be combined with -y, -3, -A or -B"},
+      {{"-y", "--lunar", "2024-01-01"}, "--lunar cannot be combined with -y, -3, -A or -B"},
+  };
+  for (const RejectedCase& c : cases) {
+    EXPECT_EQ(ErrorOf(c.args), c.message) << testing::PrintToString(c.args);
+  }
+}
+
+TEST(CliArgumentsTest, LongOptionsByAnyPrefix) {
+  EXPECT_EQ(Accepted({"--s"}).first_weekday, std::chrono::Sunday);
+  EXPECT_TRUE(Accepted({"--ye"}).whole_year);
+  EXPECT_TRUE(Accepted({"--j"}).json);
+  EXPECT_EQ(ErrorOf({"--yearly"}), "unrecognized option '--yearly'");
+  EXPECT_EQ(ErrorOf({"--json-lines"}), "unrecognized option '--json-lines'");
+  EXPECT_EQ(ErrorOf({"--="}), "unrecognized option '--='");
+}
+
+TEST(CliArgumentsTest, ReadsMonthsYearsAndDays) {
+  using std::chrono::June;
+  const Arguments none = Accepted({});
+  EXPECT_EQ(none.mode, Mode::kCalendar);
+  EXPECT_FALSE(none.year);
+  EXPECT_FALSE(none.whole_year);
+  EXPECT_EQ(none.first_weekday, std::chrono::Monday);
+
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"2024-06"}, {"2024", "6"}, {"2024", "06"}, {"2024-6"}, {"--", "2024", "6"}}) {
+    const Arguments month = Accepted(args);
+    EXPECT_EQ(month.mode, Mode::kCalendar);
+    EXPECT_EQ(month.year, 2024y) << testing::PrintToString(args);
+    EXPECT_EQ(month.month, June) << testing::PrintToString(args);
+    EXPECT_FALSE(month.whole_year);
+  }
+
+  const Arguments year = Accepted({"2024"});
+  EXPECT_TRUE(year.whole_year);
+  EXPECT_EQ(year.year, 2024y);
+  EXPECT_FALSE(year.month);
+  EXPECT_TRUE(Accepted({"-y", "2024-06"}).whole_year);
+  EXPECT_EQ(Accepted({"1"}).year, 1y);
+  EXPECT_EQ(Accepted({"9999"}).year, 9999y);
+
+  const Arguments day = Accepted({"2024-06-10"});
+  EXPECT_EQ(day.mode, Mode::kDay);
+  EXPECT_EQ(day.day, 2024y / June / 10);
+  EXPECT_EQ(Accepted({"2024-2-29"}).day, 2024y / std::chrono::February / 29);
+}
+
+TEST(CliArgumentsTest, OptionsInEveryForm) {
+  struct Months {
+    std::vector<std::string> args;
+    int before;
+    int after;
+  };
+  for (const Months& c : std::vector<Months>{{{"-3"}, 1, 1},
+                                             {{"--three"}, 1, 1},
+                                             {{"-A", "2"}, 0, 2},
+                                             {{"-A2"}, 0, 2},
+                                             {{"--after=2"}, 0, 2},
+                                             {{"--after", "2"}, 0, 2},
+                                             {{"--af", "2"}, 0, 2},
+                                             {{"-B", "4", "-A1"}, 4, 1},
+                                             {{"-3", "-A", "5"}, 1, 5},
+                                             {{"-A", "5", "-3"}, 1, 5},
+                                             {{"-3B0"}, 0, 1}}) {
+    const Arguments a = Accepted(c.args);
+    EXPECT_EQ(a.months_before, c.before) << testing::PrintToString(c.args);
+    EXPECT_EQ(a.months_after, c.after) << testing::PrintToString(c.args);
+  }
+  EXPECT_EQ(Accepted({"-s"}).first_weekday, std::chrono::Sunday);
+  EXPECT_EQ(Accepted({"-s", "--monday"}).first_weekday, std::chrono::Monday);
+  EXPECT_EQ(Accepted({"-ms"}).first_weekday, std::chrono::Sunday);
+  EXPECT_TRUE(Accepted({"--json", "2024-06"}).json);
+  // Help and version settle the run wherever they stand, before later errors.
+  EXPECT_EQ(Accepted({"--help", "--frobnicate"}).mode, Mode::kHelp);
+  EXPECT_EQ(Accepted({"2024-13", "-h"}).mode, Mode::kHelp);
+  EXPECT_EQ(Accepted({"-V"}).mode, Mode::kVersion);
+  EXPECT_EQ(Accepted({"--vers"}).mode, Mode::kVersion);
+  EXPECT_EQ(ErrorOf({"--frobnicate", "--help"}), "unrecognized option '--frobnicate'");
+}
+
+TEST(CliArgumentsTest, LunarDatesWithTheirLeapMark) {
+  struct LunarCase {
+    const char* text;
+    std::optional<LunarDate> date;
+  };
+  for (const LunarCase& c : std::vector<LunarCase>{
+           {"2024-05-05", LunarDate{2024, 5, false, 5}},
+           {"2024-5-5", LunarDate{2024, 5, false, 5}},
+           {"2023-L2-01", LunarDate{2023, 2, true, 1}},
+           {"2023-l2-1", LunarDate{2023, 2, true, 1}},
+           {"2023-闰2-01", LunarDate{2023, 2, true, 1}},
+           {"2023-闰02-30", LunarDate{2023, 2, true, 30}},
+           {"2023-12-30", LunarDate{2023, 12, false, 30}},
+           {"2023-2L-01", std::nullopt},
+           {"2023-LL2-01", std::nullopt},
+           {"2023-L-01", std::nullopt},
+           {"2023-02-31", std::nullopt},
+           {"2023-02-00", std::nullopt},
+           {"2023-00-01", std::nullopt},
+           {"2023-13-01", std::nullopt},
+           {"2023-02", std::nullopt},
+           {"0-01-01", std::nullopt},
+       }) {
+    EXPECT_EQ(ParseLunarDate(c.text), c.date) << c.text;
+  }
+  const Arguments a = Accepted({"--lunar", "2023-闰2-01"});
+  EXPECT_EQ(a.mode, Mode::kLunar);
+  EXPECT_EQ(a.lunar_text, "2023-闰2-01");
+  EXPECT_EQ(Accepted({"-l2023-L2-01"}).lunar, (LunarDate{2023, 2, true, 1}));
+}
+
+// ---------------------------------------------------------------------------
+// Columns and character sets
+
+TEST(CliTextTest, ChineseTakesTwoColumnsAsciiOne) {
+  EXPECT_EQ(DisplayWidth(""), 0);
+  EXPECT_EQ(DisplayWidth("abc 12"), 6);
+  EXPECT_EQ(DisplayWidth("五月初五"), 8);
+  EXPECT_EQ(DisplayWidth("2024年6月"), 9);
+  EXPECT_EQ(DisplayWidth("ＡＢ"), 4);      // full-width forms
+  EXPECT_EQ(DisplayWidth("é"), 1);         // Latin beyond ASCII
+  EXPECT_EQ(DisplayWidth("\x1b"), 0);      // a control character
+  EXPECT_EQ(DisplayWidth("\xE4\xBA"), 2);  // a cut character: each byte one column
+}
+
+TEST(CliTextTest, LocaleCharacterSets) {
+  for (const char* codeset : {"UTF-8", "ANSI_X3.4-1968"}) {
+    const LocaleText text{codeset};
+    EXPECT_TRUE(text.WritesUtf8()) << codeset;
+    EXPECT_EQ(text.FromUtf8("闰四月 x"), "闰四月 x") << codeset;
+    EXPECT_EQ(text.ToUtf8("闰"), "闰") << codeset;
+  }
+  for (const char* codeset : {"GBK", "GB18030"}) {
+    const LocaleText text{codeset};
+    EXPECT_FALSE(text.WritesUtf8());
+    EXPECT_EQ(text.FromUtf8("甲辰年 龙\n"), test::Gbk("甲辰年 龙\n")) << codeset;
+    EXPECT_EQ(text.ToUtf8(test::Gbk("2023-闰2-01")), "2023-闰2-01") << codeset;
+  }
+  // A character the set lacks becomes "?" for each of its columns.
+  const LocaleText latin{"ISO-8859-1"};
+  EXPECT_EQ(latin.FromUtf8("é五月x"), "\xE9????x");
+  // Bytes that are not of the set are kept.
+  EXPECT_EQ(LocaleText{"GBK"}.ToUtf8("a\xFF"
+                                     "b"),
+            "a\xFF"
+            "b");
+  // A set iconv does not know leaves UTF-8.
+  EXPECT_EQ(LocaleText{"NO-SUCH-SET"}.FromUtf8("龙"), "龙");
+}
+
+// ---------------------------------------------------------------------------
+// The grid
+
+TEST(CliGridTest, DayLabels) {
+  struct LabelCase {
+    sys_days day;
+    const char* text;
+    Style style;
+  };
+  using std::chrono::February;
+  using std::chrono::July;
+  using std::chrono::June;
+  using std::chrono::May;
+  for (const LabelCase& c : std::vector<LabelCase>{
+           {2024y / June / 11, "初六", Style::kPlain},
+           {2024y / June / 6, "五月", Style::kPlain},  // 五月初一
+           {2020y / May / 23, "闰四", Style::kPlain},  // 闰四月初一
+           {2024y / June / 5, "芒种", Style::kTerm},
+           {2024y / July / 6, "六月", Style::kPlain},      // 小暑 on 六月初一
+           {2024y / June / 10, "端午", Style::kFestival},  // 端午节
+           {2024y / February / 9, "除夕", Style::kFestival},
+           {2024y / February / 10, "春节", Style::kFestival},  // 正月初一
+           {2024y / February / 24, "元宵", Style::kFestival},
+       }) {
+    const std::optional<DayLabel> label = LabelOf(FactsOf(c.day));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text, c.text);
+    EXPECT_EQ(label->style, c.style) << c.text;
+  }
+  EXPECT_FALSE(LabelOf(FactsOf(kFirstDay - std::chrono::days{1})));
+  EXPECT_FALSE(LabelOf(FactsOf(kLastDay + std::chrono::days{1})));
+  EXPECT_TRUE(LabelOf(FactsOf(kFirstDay)));
+  EXPECT_TRUE(LabelOf(FactsOf(kLastDay)));
+}
+
+TEST(CliGridTest, WeeksAndMonthsPerRow) {
+  using std::chrono::Monday;
+  using std::chrono::Sunday;
+  EXPECT_EQ(WeeksOf(2021y / 2, Monday), 4);  // 1 February 2021 was a Monday
+  EXPECT_EQ(WeeksOf(2021y / 2, Sunday), 5);
+  EXPECT_EQ(WeeksOf(2024y / 6, Monday), 5);  // 1 June 2024 was a Saturday
+  EXPECT_EQ(WeeksOf(2024y / 6, Sunday), 6);
+  EXPECT_EQ(WeeksOf(2024y / 9, Monday), 6);  // 1 September 2024 was a Sunday
+  EXPECT_EQ(MonthsPerRow(0), 1);
+  EXPECT_EQ(MonthsPerRow(70), 1);
+  EXPECT_EQ(MonthsPerRow(71), 2);  // 34 + 3 + 34
+  EXPECT_EQ(MonthsPerRow(107), 2);
+  EXPECT_EQ(MonthsPerRow(108), 3);
+  EXPECT_EQ(MonthsPerRow(1000), 3);
+}
+
+TEST(CliGridTest, MonthBlockLinesUpByColumns) {
+  const Block block = MonthBlock(2024y / 6, true, 0, GridOptions{});
+  ASSERT_GE(block.lines.size(), 12U);
+  EXPECT_EQ(Render({block.lines[0]}, {}), "        2024年6月 甲辰龙年\n");
+  EXPECT_EQ(Render({block.lines[1]}, {}), " 一   二   三   四   五   六   日\n");
+  // Every line of the grid fills the block's width exactly.
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(Width(block.lines[i]), kMonthWidth) << i;
+  EXPECT_EQ(Render({block.lines[2], block.lines[3]}, {}),
+            "                           1    2\n"
+            "                         廿五 廿六\n");
+}
+
+TEST(CliGridTest, TodayAndColoursOnlyWhenAsked) {
+  GridOptions options;
+  options.today = sys_days{2024y / 6 / 10};
+  const Block block = MonthBlock(2024y / 6, true, 0, options);
+  const std::vector<Line> week = {block.lines[6], block.lines[7]};  // 10 to 16 June
+  EXPECT_EQ(Render(week, {}),
+            " 10   11   12   13   14   15   16\n"
+            "端午 初六 初七 初八 初九 初十 十一\n");
+  EXPECT_EQ(Render(week, {.reverse_today = true, .colour = false}),
+            "\x1b[7m 10 \x1b[0m  11   12   13   14   15   16\n"
+            "\x1b[7m端午\x1b[0m 初六 初七 初八 初九 初十 十一\n");
+  EXPECT_EQ(Render(week, {.reverse_today = true, .colour = true}),
+            "\x1b[7m 10 \x1b[0m  11   12   13   14   15   16\n"
+            "\x1b[7;31m端午\x1b[0m 初六 初七 初八 初九 初十 十一\n");
+  const std::vector<Line> terms = {block.lines[4], block.lines[5]};  // 3 to 9 June
+  EXPECT_EQ(Render(terms, {.reverse_today = false, .colour = true}),
+            "  3    4    5    6    7    8    9\n"
+            "廿七 廿八 \x1b[32m芒种\x1b[0m 五月 初二 初三 初四\n");
+}
+
+TEST(CliLayoutTest, SideBySideWrapAndTrim) {
+  const Block left{6, {{{"一二"}}, {{"ab"}}}};
+  const Block right{4, {{{"x"}}, {{"yz"}}, {{"龙"}}}};
+  EXPECT_EQ(Render(SideBySide({left, right}, 2), {}), "一二    x\nab      yz\n        龙\n");
+  EXPECT_EQ(Render(Wrap({{"5日 芒种"}, {"10日 端午节"}, {"21日 夏至"}}, 22, 2), {}),
+            "5日 芒种  10日 端午节\n21日 夏至\n");
+  EXPECT_EQ(Render({Centered("龙", 7)}, {}), "  龙\n");
+  EXPECT_EQ(Render({{{"a   "}, {"   "}}}, {}), "a\n");
+}
+
+// ---------------------------------------------------------------------------
+// The facts of a day
+
+TEST(CliFactsTest, NextTermAndFestival) {
+  using std::chrono::year_month_day;
+  struct NextCase {
+    sys_days day;
+    const char* term;
+    sys_days term_day;
+    const char* festival;
+    sys_days festival_day;
+  };
+  for (const NextCase& c : std::vector<NextCase>{
+           {2024y / 6 / 10, "夏至", 2024y / 6 / 21, "七夕节", 2024y / 8 / 10},
+           // On a term and a festival: the next ones, not the day's own.
+           {2024y / 6 / 21, "小暑", 2024y / 7 / 6, "七夕节", 2024y / 8 / 10},
+           {2024y / 2 / 9, "雨水", 2024y / 2 / 19, "春节", 2024y / 2 / 10},
+           {2023y / 12 / 31, "小寒", 2024y / 1 / 6, "腊八节", 2024y / 1 / 18},
+       }) {
+    const auto term = NextTerm(c.day);
+    const auto festival = NextFestival(c.day);
+    ASSERT_TRUE(term && festival);
+    EXPECT_EQ(term->name, c.term);
+    EXPECT_EQ(term->date, c.term_day) << c.term;
+    EXPECT_EQ(festival->name, c.festival);
+    EXPECT_EQ(festival->date, c.festival_day) << c.festival;
+  }
+  // Nothing is known beyond the calendar's range.
+  const std::optional<year_month_day> last_term = SolarTermDate(kLastYear, 24);
+  ASSERT_TRUE(last_term);
+  EXPECT_FALSE(NextTerm(sys_days{*last_term}));
+  EXPECT_TRUE(NextTerm(sys_days{*last_term} - std::chrono::days{1}));
+  EXPECT_FALSE(NextTerm(kLastDay + std::chrono::days{1}));
+  EXPECT_FALSE(NextFestival(kFirstDay - std::chrono::days{1}));
+  EXPECT_FALSE(NextFestival(kLastDay));
+}
+
+TEST(CliFactsTest, IsoDatesAndWeekdays) {
+  EXPECT_EQ(IsoDate(2024y / 6 / 10), "2024-06-10");
+  EXPECT_EQ(IsoDate(std::chrono::year{33} / 1 / 2), "0033-01-02");
+  EXPECT_EQ(WeekdayName(std::chrono::Monday), "星期一");
+  EXPECT_EQ(WeekdayName(std::chrono::Sunday), "星期日");
+}
+
+TEST(CliFactsTest, DayLines) {
+  EXPECT_EQ(DayLines(FactsOf(2024y / 6 / 10)),
+            "2024-06-10 星期一 甲辰年 龙 五月初五 端午节\n"
+            "下个节日 七夕节 2024-08-10 (61天后)\n"
+            "下个节气 夏至 2024-06-21 (11天后)\n");
+  // A festival and an observance on one day: 中秋节 on 国庆节.
+  EXPECT_EQ(DayLines(FactsOf(2020y / 10 / 1)),
+            "2020-10-01 星期四 庚子年 鼠 八月十五 中秋节 国庆节\n"
+            "下个节日 重阳节 2020-10-25 (24天后)\n"
+            "下个节气 寒露 2020-10-08 (7天后)\n");
+}
+
+// ---------------------------------------------------------------------------
+// JSON
+
+TEST(CliJsonTest, StringsEscaped) {
+  EXPECT_EQ(JsonString("端午节"), "\"端午节\"");
+  EXPECT_EQ(JsonString("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\u000a\\u0001\"");
+}
+
+TEST(CliJsonTest, DayObject) {
+  EXPECT_EQ(DayJson(FactsOf(2024y / 6 / 10)),
+            "{\"date\":\"2024-06-10\",\"weekday\":1,"
+            "\"lunar\":{\"year\":2024,\"month\":5,\"leap\":false,\"day\":5,"
+            "\"month_name\":\"五月\",\"day_name\":\"初五\",\"name\":\"五月初五\"},"
+            "\"year_name\":\"甲辰\",\"animal\":\"龙\",\"term\":null,\"festival\":\"端午节\","
+            "\"observance\":null,\"star_sign\":\"双子座\","
+            "\"next_term\":{\"number\":12,\"name\":\"夏至\",\"date\":\"2024-06-21\"},"
+            "\"next_festival\":{\"name\":\"七夕节\",\"date\":\"2024-08-10\"}}");
+  // Outside the range (Christmas of the year after it): the Gregorian facts alone.
+  const std::chrono::year after =
+      std::chrono::year_month_day{kLastDay}.year() + std::chrono::years{1};
+  const sys_days christmas{after / 12 / 25};
+  EXPECT_EQ(DayJson(FactsOf(christmas)),
+            "{\"date\":\"" + std::to_string(static_cast<int>(after)) + "-12-25\",\"weekday\":" +
+                std::to_string(std::chrono::weekday{christmas}.iso_encoding()) +
+                ",\"lunar\":null,\"year_name\":null,"
+                "\"animal\":null,\"term\":null,\"festival\":null,\"observance\":\"圣诞节\","
+                "\"star_sign\":\"摩羯座\",\"next_term\":null,\"next_festival\":null}");
+}
+
+}  // namespace
+}  // namespace nongli::cli

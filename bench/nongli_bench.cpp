@@ -82,8 +82,8 @@ class PerDayArray {
   PerDayArray() {
     for (auto d = nongli::kFirstDay; d <= nongli::kLastDay; d += std::chrono::days{1}) {
       const nongli::LunarDate l = *nongli::ToLunar(d);
-      words_.push_back(static_cast<std::uint32_t>(l.year - 1899) << 10U |
-                       (l.leap ? 1U : 0U) << 9U | static_cast<std::uint32_t>(l.month) << 5U |
+      words_.push_back(static_cast<std::uint32_t>(l.year - 1899) << 10U | (l.leap ? 1U : 0U) << 9U |
+                       static_cast<std::uint32_t>(l.month) << 5U |
                        static_cast<std::uint32_t>(l.day));
     }
   }
@@ -134,7 +134,8 @@ BENCHMARK(BM_ToGregorian)->Unit(benchmark::kMicrosecond);
 
 void BM_TableWalk(benchmark::State& state) {
   std::vector<std::chrono::sys_days> days;
-  for (auto d = nongli::legacy::kFirstDay; d <= nongli::legacy::kLastDay; d += std::chrono::days{1}) {
+  for (auto d = nongli::legacy::kFirstDay; d <= nongli::legacy::kLastDay;
+       d += std::chrono::days{1}) {
     days.push_back(d);
   }
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
@@ -246,19 +247,24 @@ int main(int argc, char** argv) {
     std::printf("\n| over all %lld days of 1900..2200 | this machine | ratio, same run |\n",
                 static_cast<long long>(kDays));
     std::printf("|---|---|---|\n");
-    std::printf("| Gregorian to lunar, date order | %.2f ns a day | %.2f× the limit; %.0f× ICU's speed |\n",
-                in_order, in_order / limit_in_order, icu / in_order);
-    std::printf("| Gregorian to lunar, random order | %.2f ns a day | %.2f× the limit; %.0f× ICU's speed |\n",
-                random, random / limit_random, icu / random);
-    std::printf("| lunar to Gregorian, random order | %.2f ns a date | %.2f× the limit (random) |\n", back,
-                back / limit_random);
+    std::printf(
+        "| Gregorian to lunar, date order | %.2f ns a day | %.2f× the limit; %.0f× ICU's speed |\n",
+        in_order, in_order / limit_in_order, icu / in_order);
+    std::printf(
+        "| Gregorian to lunar, random order | %.2f ns a day | %.2f× the limit; %.0f× ICU's speed "
+        "|\n",
+        random, random / limit_random, icu / random);
+    std::printf(
+        "| lunar to Gregorian, random order | %.2f ns a date | %.2f× the limit (random) |\n", back,
+        back / limit_random);
     std::printf("| the limit: a per-day array (%zu bytes), date order | %.2f ns a day | 1 |\n",
                 Limit().Bytes(), limit_in_order);
     std::printf("| the limit, random order | %.2f ns a day | 1 |\n", limit_random);
     std::printf("| ICU's Chinese calendar (every %lldth day) | %.0f ns a day | |\n",
                 static_cast<long long>(kIcuStride), icu);
-    std::printf("| the dialogue's compiled table walked (1901..2050) | %.2f ns a day | %.2f× the limit |\n",
-                walk, walk / limit_in_order);
+    std::printf(
+        "| the dialogue's compiled table walked (1901..2050) | %.2f ns a day | %.2f× the limit |\n",
+        walk, walk / limit_in_order);
     std::printf("| the dialogue's whole 24-line report, in memory | %.2f µs | |\n", report);
     std::printf("| the calendar's data | %zu bytes | |\n", nongli::kCalendarDataBytes);
   }

@@ -30,8 +30,8 @@ inline constexpr auto kMonthStems = gbk::EncodeEach<12>(
     [](std::size_t i) { return WithoutMonthSuffix(*LunarMonthName(static_cast<int>(i) + 1)); });
 inline constexpr auto kDays =
     gbk::EncodeEach<30>([](std::size_t i) { return *LunarDayName(static_cast<int>(i) + 1); });
-inline constexpr auto kSolarTermNames =
-    gbk::EncodeEach<kSolarTerms>([](std::size_t i) { return *SolarTermName(static_cast<int>(i) + 1); });
+inline constexpr auto kSolarTermNames = gbk::EncodeEach<kSolarTerms>(
+    [](std::size_t i) { return *SolarTermName(static_cast<int>(i) + 1); });
 inline constexpr auto kStemNames =
     gbk::EncodeEach<kStems>([](std::size_t i) { return Name(static_cast<Stem>(i)); });
 inline constexpr auto kBranchNames =
@@ -45,11 +45,10 @@ constexpr std::array<gbk::Name, 12> JoinBranchesAndAnimals() {
   return names;
 }
 inline constexpr auto kBranchAnimals = JoinBranchesAndAnimals();
-inline constexpr auto kLunarFestivalNames =
-    gbk::EncodeEach<kLunarFestivals>([](std::size_t i) { return Name(static_cast<LunarFestival>(i)); });
+inline constexpr auto kLunarFestivalNames = gbk::EncodeEach<kLunarFestivals>(
+    [](std::size_t i) { return Name(static_cast<LunarFestival>(i)); });
 inline constexpr auto kObservanceNames =
-    gbk::EncodeEach<kObservances>(
-        [](std::size_t i) { return Name(static_cast<Observance>(i)); });
+    gbk::EncodeEach<kObservances>([](std::size_t i) { return Name(static_cast<Observance>(i)); });
 inline constexpr auto kStarSignNames =
     gbk::EncodeEach<kStarSigns>([](std::size_t i) { return Name(static_cast<StarSign>(i)); });
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <iomanip>
 #include <limits>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -246,14 +246,14 @@ TEST(CoreTest, KnownDates) {
     LunarDate lunar;
   };
   const Case cases[] = {
-      {1900y / 1 / 1, {1899, 12, false, 1}},   {1900y / 1 / 31, {1900, 1, false, 1}},
-      {1900y / 9 / 24, {1900, 8, true, 1}},    {1901y / 1 / 20, {1900, 12, false, 1}},
-      {1901y / 2 / 19, {1901, 1, false, 1}},   {1949y / 10 / 1, {1949, 8, false, 10}},
-      {1989y / 8 / 2, {1989, 7, false, 1}},    {2000y / 2 / 5, {2000, 1, false, 1}},
-      {2013y / 6 / 8, {2013, 5, false, 1}},    {2020y / 5 / 23, {2020, 4, true, 1}},
-      {2023y / 3 / 22, {2023, 2, true, 1}},    {2024y / 2 / 10, {2024, 1, false, 1}},
-      {2033y / 12 / 22, {2033, 11, true, 1}},  {2034y / 1 / 20, {2033, 12, false, 1}},
-      {2051y / 1 / 1, {2050, 11, false, 19}},  {2052y / 9 / 23, {2052, 8, true, 1}},
+      {1900y / 1 / 1, {1899, 12, false, 1}},    {1900y / 1 / 31, {1900, 1, false, 1}},
+      {1900y / 9 / 24, {1900, 8, true, 1}},     {1901y / 1 / 20, {1900, 12, false, 1}},
+      {1901y / 2 / 19, {1901, 1, false, 1}},    {1949y / 10 / 1, {1949, 8, false, 10}},
+      {1989y / 8 / 2, {1989, 7, false, 1}},     {2000y / 2 / 5, {2000, 1, false, 1}},
+      {2013y / 6 / 8, {2013, 5, false, 1}},     {2020y / 5 / 23, {2020, 4, true, 1}},
+      {2023y / 3 / 22, {2023, 2, true, 1}},     {2024y / 2 / 10, {2024, 1, false, 1}},
+      {2033y / 12 / 22, {2033, 11, true, 1}},   {2034y / 1 / 20, {2033, 12, false, 1}},
+      {2051y / 1 / 1, {2050, 11, false, 19}},   {2052y / 9 / 23, {2052, 8, true, 1}},
       {2200y / 12 / 31, {2200, 11, false, 25}},
   };
   for (const Case& c : cases) EXPECT_EQ(ToLunar(c.day), c.lunar) << Show(c.day);
@@ -421,8 +421,8 @@ TEST(CoreTest, YearQueriesAgreeWithTheDays) {
   for (std::size_t i = 0; i < months.size(); ++i) {
     const LunarMonth& m = months[i].month;
     const bool whole = i + 1 < months.size();
-    EXPECT_EQ(NextLunarMonth(m), whole && i + 1 < months.size() ? std::optional(months[i + 1].month)
-                                                                : std::nullopt);
+    EXPECT_EQ(NextLunarMonth(m),
+              whole && i + 1 < months.size() ? std::optional(months[i + 1].month) : std::nullopt);
     EXPECT_EQ(PreviousLunarMonth(m), i > 0 ? std::optional(months[i - 1].month) : std::nullopt);
   }
   EXPECT_FALSE(LeapMonth(2024));
@@ -550,7 +550,8 @@ TEST(CoreTest, LunarFestivalsOnTheirDays) {
       {1995y / 9 / 9, LunarFestival::MidAutumnFestival},
       {2014y / 1 / 30, LunarFestival::NewYearsEve},
   };
-  for (const auto& [day, festival] : published) EXPECT_EQ(LunarFestivalOn(day), festival) << Show(day);
+  for (const auto& [day, festival] : published)
+    EXPECT_EQ(LunarFestivalOn(day), festival) << Show(day);
   EXPECT_FALSE(LunarFestivalOn(1995y / 10 / 9));  // 15th of the leap 8th month
   EXPECT_FALSE(LunarFestivalOn(2013y / 2 / 30));
   EXPECT_EQ(LunarFestivalOn(2024y / February / last), std::nullopt);

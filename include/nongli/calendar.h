@@ -16,13 +16,14 @@
 // folder they are copied to together.
 #pragma once
 
-#if !defined(__cplusplus) || (__cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L))
+#if !defined(__cplusplus) || \
+    (__cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L))
 #error "nongli needs C++20 or later: compile with -std=c++20 (or /std:c++20)"
 #else
 
-#include "lunar.h"
 #include "cycles.h"
 #include "festivals.h"
+#include "lunar.h"
 #include "names.h"
 
 #endif

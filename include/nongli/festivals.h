@@ -26,7 +26,8 @@ enum class LunarFestival : std::uint8_t {
   LabaFestival,         // 12th month, day 8
   NewYearsEve,          // the day before the 1st month
 };
-inline constexpr std::size_t kLunarFestivals = static_cast<std::size_t>(LunarFestival::NewYearsEve) + 1;
+inline constexpr std::size_t kLunarFestivals =
+    static_cast<std::size_t>(LunarFestival::NewYearsEve) + 1;
 
 namespace detail {
 struct LunarFestivalDay {

@@ -39,6 +39,7 @@ struct LunarDate {
   [[nodiscard]] constexpr bool ok() const noexcept;
 
   friend constexpr bool operator==(const LunarDate&, const LunarDate&) = default;
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
   friend constexpr std::strong_ordering operator<=>(const LunarDate&, const LunarDate&) = default;
 };
 
@@ -50,6 +51,7 @@ struct LunarMonth {
   bool leap = false;
 
   friend constexpr bool operator==(const LunarMonth&, const LunarMonth&) = default;
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
   friend constexpr std::strong_ordering operator<=>(const LunarMonth&, const LunarMonth&) = default;
 };
 
@@ -57,7 +59,7 @@ struct LunarMonth {
 inline constexpr std::size_t kCalendarDataBytes =
     sizeof(data::kMonths) + sizeof(data::kNewMoons) + sizeof(data::kYearFirstMonth) +
     sizeof(data::kYearLeapMonth) + sizeof(data::kTerms);
-static_assert(kCalendarDataBytes <= 64 * 1024);
+static_assert(kCalendarDataBytes <= std::size_t{64} * 1024);
 
 // The first and last day of the calendar.
 inline constexpr int kFirstYear = data::kFirstYear;
@@ -93,10 +95,10 @@ inline constexpr std::chrono::sys_days kMonthBase{std::chrono::days{data::kMonth
 // choice is arithmetic, not a branch, which a random order of days would
 // mispredict.
 constexpr std::uint32_t MonthWordHolding(std::int32_t offset) noexcept {
-  const auto k = static_cast<std::size_t>(
-      (static_cast<std::uint64_t>(offset) * data::kMonthEstimateScale +
-       data::kMonthEstimateOffset) >>
-      32U);
+  const auto k =
+      static_cast<std::size_t>((static_cast<std::uint64_t>(offset) * data::kMonthEstimateScale +
+                                data::kMonthEstimateOffset) >>
+                               32U);
   const std::size_t month = k - static_cast<std::size_t>(offset < MonthFirst(data::kMonths[k]));
   return data::kMonths[month];
 }
@@ -141,8 +143,8 @@ concept OtherCalendarDate =
     !std::is_same_v<std::remove_cvref_t<Date>, std::chrono::sys_days> &&
     !std::is_same_v<std::remove_cvref_t<Date>, std::chrono::year_month_day> &&
     requires(const Date& date) {
-      { date.ok() } -> std::convertible_to<bool>;
-    };
+  { date.ok() } -> std::convertible_to<bool>;
+};
 
 }  // namespace detail
 
@@ -266,8 +268,8 @@ inline constexpr int kSolarTerms = 24;
 // The instant (UTC) at which term 1..24 of a Gregorian year of 1900..2200
 // begins, to the second.  Its uncertainty is that of ΔT (Earth's rotation):
 // seconds in the 20th century, about a minute by 2100 and several by 2200.
-[[nodiscard]] constexpr std::optional<std::chrono::sys_seconds> SolarTermInstant(int year,
-                                                                                 int term) noexcept {
+[[nodiscard]] constexpr std::optional<std::chrono::sys_seconds> SolarTermInstant(
+    int year, int term) noexcept {
   if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;
   const auto i = static_cast<std::size_t>((year - detail::kYearBase) * kSolarTerms + term - 1);
   return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{year} / 1 / 1}} +

@@ -25,6 +25,7 @@
 #include "lunar.h"
 #include "cycles.h"
 #include "sexagenary.h"
+#include "arithmetic.h"
 #include "festivals.h"
 #include "names.h"
 

@@ -17,6 +17,7 @@ expected='2024-06-10: 甲辰年 五月初五 端午节'
 check() {  # check PROGRAM_DIR HOW
   "$1/contract"
   "$1/library_queries"
+  "$1/pillars"
   local seen
   seen=$("$1/lunar_date" 2024 6 10)
   if [[ "$seen" != "$expected" ]]; then
@@ -33,7 +34,7 @@ check "$work/cmake" "find_package(nongli)"
 
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
 mkdir -p "$work/pc"
-for program in contract library_queries lunar_date; do
+for program in contract library_queries pillars lunar_date; do
   # shellcheck disable=SC2046,SC2086  # the flags are words
   c++ $strict $(pkg-config --cflags nongli) "examples/$program.cpp" \
     -o "$work/pc/$program"

@@ -11,6 +11,8 @@
 //   using namespace std::chrono;
 //   auto lunar = nongli::ToLunar(2013y / May / 21);  // {2013, 4, false, 12}
 //   auto name = nongli::LunarMonthName(lunar->month, lunar->leap);  // "四月"
+//   auto pillars = nongli::FourPillars(sys_days{2024y / February / 4} + 8h + 28min);
+//   auto year = nongli::SexagenaryName(pillars->year);  // "甲辰"
 //
 // The headers include each other by their own names, so they work from any
 // folder they are copied to together.
@@ -22,6 +24,8 @@
 #else
 
 #include "cycles.h"
+#include "sexagenary.h"
+#include "arithmetic.h"
 #include "festivals.h"
 #include "lunar.h"
 #include "names.h"

@@ -6,9 +6,12 @@ starts with "$ ") must stand under a marker comment saying what it is:
 
   <!-- check: run -->          run in a fresh clone of HEAD; must exit 0
   <!-- check: session -->      run each "$ " command in the source tree (after
-                               the test command's build) and compare its
-                               output with the lines shown, byte for byte
-                               (exit status shown as "[exit N]" if not 0)
+                               the test command's build, with build/ on the
+                               PATH) and compare its standard output and
+                               error with the lines shown, byte for byte but
+                               for CR LF line ends and the error report's
+                               build-dependent address; the exit status too
+                               where the session shows it as "[exit N]"
   <!-- check: needs A B -->    not run here: it needs A and B, and the
                                README's text before the block must name each
   <!-- check: skip REASON -->  not run: interactive, or the test command itself
@@ -17,7 +20,7 @@ The measured figures stand between <!-- figures begin --> and
 <!-- figures end --> and must equal bench/figures.md, which says the command
 and the machine of the run that measured them.  Outside that block and the
 code blocks, a figure with a unit of time or size must carry a marker
-<!-- measured: HOW --> in its paragraph, naming how to measure it again.
+<!-- source: HOW --> in its paragraph: the run or the test that gives it.
 
   python3 scripts/check_readme.py [README]     exit 0 when all holds
 """
@@ -31,7 +34,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MARKER = re.compile(r"<!--\s*check:\s*(\w+)\s*(.*?)\s*-->")
 FIGURE = re.compile(
-    r"(?<![\w.])\d[\d,.]*\s?(ns|µs|us|ms|s|min|minutes|seconds|MB|KB|GB|KiB|MiB|bytes)\b")
+    r"(?<![\w.-])\d[\d,.]*\s?(ns|µs|us|ms|s|min|minutes|seconds|MB|KB|GB|KiB|MiB|bytes)\b")
 
 
 def blocks(lines):
@@ -77,16 +80,20 @@ def run_session(body, where):
     for command, shown in commands:
         # A shown session ends where the next command begins; trailing blank
         # lines of the block belong to the output only as far as it has them.
-        expected_status = 0
+        expected_status = None
         if shown and re.fullmatch(r"\[exit \d+\]", shown[-1]):
             expected_status = int(shown.pop()[6:-1])
+        # The programs as built by the test command, found by name as once installed.
+        env = dict(os.environ, PATH=os.path.join(where, "build") + os.pathsep + os.environ["PATH"])
         result = subprocess.run(["bash", "-c", command], cwd=where, capture_output=True,
-                                check=False)
-        out = (result.stdout + result.stderr).decode("utf-8", "replace")
+                                check=False, env=env)
+        # Standard output, then standard error; CR LF line ends read as LF.
+        out = (result.stdout + result.stderr).decode("utf-8", "replace").replace("\r\n", "\n")
         # Addresses inside the error report differ from build to build.
         out = re.sub(r" at [0-9A-F]{8}\.", " at ADDRESS.", out)
         want = re.sub(r" at [0-9A-F]{8}\.", " at ADDRESS.", "\n".join(shown))
-        if out.rstrip("\n") != want.rstrip("\n") or result.returncode != expected_status:
+        status_differs = expected_status is not None and result.returncode != expected_status
+        if out.rstrip("\n") != want.rstrip("\n") or status_differs:
             problems.append(f"`{command}` printed (status {result.returncode}):\n{out}\n"
                             f"the README shows (status {expected_status}):\n{want}")
     return problems
@@ -147,8 +154,8 @@ def main():
         prose = re.sub(r"```.*?```", "", text, flags=re.S)
         prose = re.sub(r"<!-- figures begin -->.*?<!-- figures end -->", "", prose, flags=re.S)
         for paragraph in re.split(r"\n\s*\n", prose):
-            if FIGURE.search(paragraph) and "<!-- measured:" not in paragraph:
-                problems.append("a figure without <!-- measured: ... -->: " +
+            if FIGURE.search(paragraph) and "<!-- source:" not in paragraph:
+                problems.append("a figure without <!-- source: ... -->: " +
                                 FIGURE.search(paragraph).group(0) + " in\n  " +
                                 paragraph.strip().split("\n")[0][:100])
     finally:

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The test command.  As root on Debian 12: installs what the tests need (Debian
 # packages, only those missing), then builds with warnings as errors and runs
-# every test: the test suite, the same suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the installed package used by the examples
-# through CMake and through pkg-config, each fuzz target over its seed corpus,
-# and the lint checks.  Needs a git checkout (lint reads `git ls-files`).
+# every test: the test suite, the regeneration of the calendar's data, the
+# same suite with AddressSanitizer and UndefinedBehaviorSanitizer, the
+# installed package used by the examples through CMake and through
+# pkg-config, each fuzz target over its seed corpus, the lint checks and the
+# README's commands.  Needs a git checkout (lint reads `git ls-files`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmark-dev libnova-dev
-          faketime locales python3 tmux tzdata opencc clang clang-format clang-tidy libclang-rt-14-dev)
+          faketime locales python3 tmux tzdata opencc ca-certificates clang clang-format clang-tidy
+          libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -21,7 +23,9 @@ fi
 if ((${#missing[@]} > 0)); then
   echo "Installing: ${missing[*]}"
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  # Recommended packages are not needed, and would double the download.
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    >/dev/null
 fi
 
 jobs=$(nproc)
@@ -55,3 +59,6 @@ ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 
 step "Lint"
 bash scripts/lint.sh
+
+step "The README's commands, sessions and figures"
+python3 scripts/check_readme.py

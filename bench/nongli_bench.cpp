@@ -60,9 +60,24 @@ std::vector<std::chrono::sys_days> DaysShuffled() {
   return days;
 }
 
+// Each answer used field by field, as a caller would: the optional object
+// itself, kept whole in memory, would cost a store and a reload that no
+// caller pays.
+void Use(const std::optional<nongli::LunarDate>& lunar) {
+  benchmark::DoNotOptimize(lunar.has_value());
+  benchmark::DoNotOptimize(lunar->year);
+  benchmark::DoNotOptimize(lunar->month);
+  benchmark::DoNotOptimize(lunar->leap);
+  benchmark::DoNotOptimize(lunar->day);
+}
+void Use(const std::optional<std::chrono::sys_days>& day) {
+  benchmark::DoNotOptimize(day.has_value());
+  benchmark::DoNotOptimize(day->time_since_epoch().count());
+}
+
 void ToLunarOver(benchmark::State& state, const std::vector<std::chrono::sys_days>& days) {
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    for (const std::chrono::sys_days d : days) benchmark::DoNotOptimize(nongli::ToLunar(d));
+    for (const std::chrono::sys_days d : days) Use(nongli::ToLunar(d));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
 }
@@ -109,7 +124,7 @@ const PerDayArray& Limit() {
 void PerDayArrayOver(benchmark::State& state, const std::vector<std::chrono::sys_days>& days) {
   const PerDayArray& limit = Limit();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    for (const std::chrono::sys_days d : days) benchmark::DoNotOptimize(limit.ToLunar(d));
+    for (const std::chrono::sys_days d : days) Use(limit.ToLunar(d));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
 }
@@ -124,9 +139,7 @@ void BM_ToGregorian(benchmark::State& state) {
   std::vector<nongli::LunarDate> dates;
   for (const std::chrono::sys_days d : DaysShuffled()) dates.push_back(*nongli::ToLunar(d));
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    for (const nongli::LunarDate& date : dates) {
-      benchmark::DoNotOptimize(nongli::ToGregorian(date));
-    }
+    for (const nongli::LunarDate& date : dates) Use(nongli::ToGregorian(date));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dates.size()));
 }

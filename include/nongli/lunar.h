@@ -88,6 +88,7 @@ constexpr int MonthYear(std::uint32_t word) noexcept {
 }
 
 inline constexpr std::chrono::sys_days kMonthBase{std::chrono::days{data::kMonthBase}};
+inline constexpr auto kLastOffset = static_cast<std::int32_t>((kLastDay - kMonthBase).count());
 
 // The word of the month of data::kMonths that holds the day `offset` days
 // after kMonthBase (within the calendar): a linear estimate of the month,
@@ -111,8 +112,11 @@ constexpr std::optional<std::size_t> FindMonth(int year, int month, bool leap) n
   const auto y = static_cast<std::size_t>(year - kYearBase);
   const int leap_month = data::kYearLeapMonth[y];
   if (leap && leap_month != month) return std::nullopt;
-  const bool after_leap = leap_month != 0 && (month > leap_month || (month == leap_month && leap));
-  const int i = data::kYearFirstMonth[y] + (month - 1) + (after_leap ? 1 : 0);
+  // Past the leap month: the leap month itself, or a later number.  Worked
+  // out without branches, which dates in no order would mispredict.
+  const int after_leap = static_cast<int>(leap) |
+                         (static_cast<int>(leap_month != 0) & static_cast<int>(month > leap_month));
+  const int i = data::kYearFirstMonth[y] + (month - 1) + after_leap;
   if (i < 0 || static_cast<std::size_t>(i) >= data::kMonthCount) return std::nullopt;
   return static_cast<std::size_t>(i);
 }
@@ -190,12 +194,27 @@ template <detail::OtherCalendarDate Date>
 // nongli/arithmetic.h for that).
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> ToGregorian(
     const LunarDate& date) noexcept {
-  const auto i = detail::FindMonth(date.year, date.month, date.leap);
-  if (!i || date.day < 1) return std::nullopt;
-  const std::optional<int> length = detail::LengthOf(*i);
-  if (!length || date.day > *length) return std::nullopt;
-  const std::chrono::sys_days day = detail::FirstDayOf(*i) + std::chrono::days{date.day - 1};
-  if (!detail::InRange(day)) return std::nullopt;
+  // Fields as offsets, unsigned: one comparison bounds each, for every int.
+  const unsigned y = static_cast<unsigned>(date.year) - static_cast<unsigned>(detail::kYearBase);
+  const unsigned m = static_cast<unsigned>(date.month) - 1U;
+  if (y > static_cast<unsigned>(kLastYear - detail::kYearBase) || m > 11U) return std::nullopt;
+  const int leap_month = data::kYearLeapMonth[y];
+  const unsigned after_leap =
+      static_cast<unsigned>(date.leap) |
+      (static_cast<unsigned>(leap_month != 0) & static_cast<unsigned>(date.month > leap_month));
+  const auto i = static_cast<unsigned>(data::kYearFirstMonth[y] + static_cast<int>(m + after_leap));
+  // The month and the next one, which ends it.
+  if (i + 1 >= data::kMonthCount) return std::nullopt;
+  const std::int32_t first = detail::MonthFirst(data::kMonths[i]);
+  const std::int32_t length = detail::MonthFirst(data::kMonths[i + 1]) - first;
+  const unsigned d = static_cast<unsigned>(date.day) - 1U;
+  const std::int32_t offset = first + static_cast<std::int32_t>(d);
+  // The rest decided at once: branches taken apart would cost more than the
+  // work they could save.
+  const bool exists = (!date.leap || leap_month == date.month) &
+                      (d < static_cast<unsigned>(length)) & (offset <= detail::kLastOffset);
+  std::optional<std::chrono::sys_days> day;
+  if (exists) day.emplace(detail::kMonthBase + std::chrono::days{offset});
   return day;
 }
 

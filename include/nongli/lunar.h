@@ -204,7 +204,7 @@ template <detail::OtherCalendarDate Date>
       (static_cast<unsigned>(leap_month != 0) & static_cast<unsigned>(date.month > leap_month));
   const auto i = static_cast<unsigned>(data::kYearFirstMonth[y] + static_cast<int>(m + after_leap));
   // The month and the next one, which ends it.
-  if (i + 1 >= data::kMonthCount) return std::nullopt;
+  if (i >= data::kMonthCount - 1) return std::nullopt;
   const std::int32_t first = detail::MonthFirst(data::kMonths[i]);
   const std::int32_t length = detail::MonthFirst(data::kMonths[i + 1]) - first;
   const unsigned d = static_cast<unsigned>(date.day) - 1U;

@@ -24,9 +24,10 @@ cmake --build "$build" -j "$(nproc)" --target nongli_bench print_line >/dev/null
 table=$("$build/bench/nongli_bench" --benchmark_min_time=0.5 2>/dev/null | sed -n '/^| over all/,$p')
 compile=$(bash bench/compile_cost.sh 15)
 printf '2013\n5\n21\n\n\n' >"$build/bench/input.txt"
-startup=$(hyperfine --warmup 20 --runs 300 --style none --export-markdown /dev/stdout \
+hyperfine --warmup 20 --runs 300 --style none --export-markdown "$build/bench/startup.md" \
   "$build/bench/print_line < $build/bench/input.txt > /dev/null" \
-  "$build/nongli < $build/bench/input.txt > /dev/null" 2>/dev/null | sed -n '/^|/p')
+  "$build/nongli < $build/bench/input.txt > /dev/null" >/dev/null
+startup=$(cat "$build/bench/startup.md")
 
 {
   printf 'Measured by `bash bench/measure.sh` on %s: %s, %s cores, %s. ' \

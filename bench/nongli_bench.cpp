@@ -24,6 +24,7 @@
 #include "console/report.h"
 #include "nongli/calendar.h"
 #include "reference_walk.h"
+#include "report/lunar_search.h"
 #include "report/operations.h"
 
 namespace {

@@ -162,7 +162,6 @@ inline constexpr LunarIndex kLunarIndex = BuildLunarIndex();
   return ToLunar(std::chrono::sys_days{date});
 }
 
-
 // The solar term that falls on the day, 1..24.
 [[nodiscard]] constexpr std::optional<int> SolarTermOn(std::chrono::year_month_day date) noexcept {
   if (!date.ok()) return std::nullopt;
@@ -187,7 +186,6 @@ inline constexpr LunarIndex kLunarIndex = BuildLunarIndex();
   const unsigned day = term % 2 == 1 ? 15 - (days >> 4U) : 15 + (days & 0x0FU);
   return std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
 }
-
 
 // A traditional festival of the day, by the core's rules over this calendar.
 [[nodiscard]] constexpr std::optional<LunarFestival> LunarFestivalOn(

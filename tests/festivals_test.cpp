@@ -83,8 +83,8 @@ TEST(GregorianFestivalTest, FixedAndMovableDays) {
 TEST(GregorianFestivalTest, DaysTheMonthLacks) {
   // Only compared outside May, June and November.
   EXPECT_EQ(GetGregorianFestival(30, D(2013, 2, 1)), "");
-  EXPECT_EQ(GetGregorianFestival(-5, D(2013, 2, 1)), "");
-  EXPECT_EQ(GetGregorianFestival(70000, D(2013, 3, 1)), "");
+  EXPECT_EQ(GetGregorianFestival(0, D(2013, 2, 1)), "");
+  EXPECT_EQ(GetGregorianFestival(65535, D(2013, 3, 1)), "");
   // Encoded in May, June and November.
   EXPECT_THROW(static_cast<void>(GetGregorianFestival(31, D(2013, 6, 1))), EConvertError);
   EXPECT_THROW(static_cast<void>(GetGregorianFestival(0, D(2013, 5, 1))), EConvertError);

@@ -4,6 +4,7 @@
 
 #include "dates.h"
 #include "platform/gbk.h"
+#include "report/gbk_characters.h"
 #include "report/operations.h"
 #include "text.h"
 
@@ -114,9 +115,10 @@ TEST(LunarNamesTest, NameListsAreTheirGbkBytes) {
   for (std::size_t i = 0; i < 30; ++i) EXPECT_EQ(LunarDayNames[i], Gbk(days[i])) << i;
 }
 
-// The compile-time encoder's table agrees with iconv character by character.
+// The table of the characters the names are encoded with agrees with iconv
+// character by character.
 TEST(LunarNamesTest, CompileTimeGbkTableAgreesWithIconv) {
-  for (const gbk::Code& code : gbk::kCodes) {
+  for (const gbk::Code& code : gbk_names::kCharacters) {
     std::string utf8;
     const char32_t c = code.character;
     utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));

@@ -27,6 +27,7 @@
 #include "nongli/calendar.h"
 #include "reference_walk.h"
 #include "report/legacy_calendar.h"
+#include "report/lunar_search.h"
 #include "report/operations.h"
 
 namespace {

@@ -1,17 +1,22 @@
-# cmake --install build --prefix P: the core's headers under P/include/nongli,
-# its CMake package (find_package(nongli CONFIG) gives nongli::calendar), its
-# pkg-config file P/lib/pkgconfig/nongli.pc, and the programs P/bin/nongli and
-# P/bin/nongli-cal.
+# cmake --install build --prefix P installs two components:
+#   calendar  the core's headers under P/include/nongli, its CMake package
+#             (find_package(nongli CONFIG) gives nongli::calendar) and its
+#             pkg-config file P/lib/pkgconfig/nongli.pc: all there is to it
+#             once configured, nothing to build;
+#   programs  P/bin/nongli and P/bin/nongli-cal, when built (cmake --build build), and
+#             only at the top level or with NONGLI_BUILD_PROGRAMS.
+# `cmake --install build --component calendar` installs the library alone.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(NONGLI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/nongli)
 
-install(TARGETS nongli_calendar EXPORT nongliTargets)
-install(DIRECTORY include/nongli DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(TARGETS nongli_calendar EXPORT nongliTargets COMPONENT calendar)
+install(DIRECTORY include/nongli DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT calendar)
 install(FILES ${PROJECT_BINARY_DIR}/include/nongli/version.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/nongli)
-install(EXPORT nongliTargets NAMESPACE nongli:: DESTINATION ${NONGLI_CMAKE_DIR})
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/nongli COMPONENT calendar)
+install(EXPORT nongliTargets NAMESPACE nongli:: DESTINATION ${NONGLI_CMAKE_DIR}
+        COMPONENT calendar)
 
 configure_package_config_file(cmake/nongliConfig.cmake.in
   ${PROJECT_BINARY_DIR}/nongliConfig.cmake INSTALL_DESTINATION ${NONGLI_CMAKE_DIR})
@@ -19,15 +24,18 @@ configure_package_config_file(cmake/nongliConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/nongliConfigVersion.cmake
   COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
 install(FILES ${PROJECT_BINARY_DIR}/nongliConfig.cmake ${PROJECT_BINARY_DIR}/nongliConfigVersion.cmake
-        DESTINATION ${NONGLI_CMAKE_DIR})
+        DESTINATION ${NONGLI_CMAKE_DIR} COMPONENT calendar)
 
 # The prefix as seen from the pkg-config file, so that the package can move.
 file(RELATIVE_PATH NONGLI_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" NONGLI_PC_PREFIX "${NONGLI_PC_PREFIX}")
 configure_file(cmake/nongli.pc.in ${PROJECT_BINARY_DIR}/nongli.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/nongli.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/nongli.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT calendar)
 
-install(TARGETS nongli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET nongli-cal)
-  install(TARGETS nongli-cal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(NONGLI_BUILD_PROGRAMS)
+  # OPTIONAL: installing from a build folder that was only configured gives
+  # the library and skips the program not built.
+  install(TARGETS nongli nongli-cal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs
+          OPTIONAL)
 endif()

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/date.h"
+#include "report/lunar_search.h"
 #include "report/operations.h"
 
 namespace nongli {

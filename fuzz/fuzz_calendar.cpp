@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "report/lunar_search.h"
 #include "report/operations.h"
 
 namespace {
@@ -61,13 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Try([&] { static_cast<void>(nongli::DaysSinceLastYearEnd(date, year)); });
   Try([&] { static_cast<void>(nongli::GetLunarMonthNameOfDay(day, date)); });
   Try([&] { static_cast<void>(nongli::GetLunarDayNameOfDay(day, date)); });
-  Try([&] {
-    static_cast<void>(nongli::GetLunarFestivalOfDay(static_cast<std::int16_t>(day), date));
-  });
-  Try([&] {
-    static_cast<void>(nongli::GetGregorianFestival(static_cast<std::int16_t>(day), date));
-  });
-  Try([&] { static_cast<void>(nongli::GetStarSignOfDay(static_cast<std::int16_t>(day), date)); });
+  Try([&] { static_cast<void>(nongli::GetLunarFestivalOfDay(day, date)); });
+  Try([&] { static_cast<void>(nongli::GetGregorianFestival(day, date)); });
+  Try([&] { static_cast<void>(nongli::GetStarSignOfDay(day, date)); });
   Try([&] { static_cast<void>(nongli::GetLunarDayNameOf(y16, month, day)); });
   Check(nongli::GetSolarTermIndex(y16, month, day) <= 24);
   Try([&] {

@@ -23,6 +23,4 @@ TDateValue Now() {
   return DateTimeValueOf(day, static_cast<double>(milliseconds) / 86'400'000.0);
 }
 
-int CurrentYear() { return DecodeDate(Now()).year; }
-
 }  // namespace nongli

@@ -9,7 +9,4 @@ namespace nongli {
 // The current local date and time, to the millisecond.
 [[nodiscard]] TDateValue Now();
 
-// The Gregorian year of Now().
-[[nodiscard]] int CurrentYear();
-
 }  // namespace nongli

@@ -1,14 +1,25 @@
 // The calendar's names as the report writes them, in GBK, encoded while
-// compiling from the core's UTF-8 names.
+// compiling from the core's UTF-8 names by the table of their characters.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "nongli/calendar.h"
 #include "platform/gbk.h"
+#include "report/gbk_characters.h"
 
 namespace nongli::gbk_names {
+
+// A name of the calendar in GBK.
+constexpr gbk::Name Encode(std::string_view utf8) { return gbk::Encode(kCharacters, utf8); }
+
+// Encode() of names(0) ... names(N - 1).
+template <std::size_t N, typename Names>
+constexpr std::array<gbk::Name, N> EncodeEach(Names names) {
+  return gbk::EncodeEach<N>(kCharacters, names);
+}
 
 inline constexpr std::string_view kMonthSuffix = "月";
 
@@ -22,34 +33,34 @@ constexpr std::string_view WithoutMonthSuffix(std::string_view name) {
 
 // Month 1..12 at position month - 1: "四月", and for a leap month "闰四".
 inline constexpr auto kMonths =
-    gbk::EncodeEach<12>([](std::size_t i) { return *LunarMonthName(static_cast<int>(i) + 1); });
-inline constexpr auto kLeapMonths = gbk::EncodeEach<12>([](std::size_t i) {
+    EncodeEach<12>([](std::size_t i) { return *LunarMonthName(static_cast<int>(i) + 1); });
+inline constexpr auto kLeapMonths = EncodeEach<12>([](std::size_t i) {
   return WithoutMonthSuffix(*LunarMonthName(static_cast<int>(i) + 1, true));
 });
-inline constexpr auto kMonthStems = gbk::EncodeEach<12>(
+inline constexpr auto kMonthStems = EncodeEach<12>(
     [](std::size_t i) { return WithoutMonthSuffix(*LunarMonthName(static_cast<int>(i) + 1)); });
 inline constexpr auto kDays =
-    gbk::EncodeEach<30>([](std::size_t i) { return *LunarDayName(static_cast<int>(i) + 1); });
-inline constexpr auto kSolarTermNames = gbk::EncodeEach<kSolarTerms>(
-    [](std::size_t i) { return *SolarTermName(static_cast<int>(i) + 1); });
+    EncodeEach<30>([](std::size_t i) { return *LunarDayName(static_cast<int>(i) + 1); });
+inline constexpr auto kSolarTermNames =
+    EncodeEach<kSolarTerms>([](std::size_t i) { return *SolarTermName(static_cast<int>(i) + 1); });
 inline constexpr auto kStemNames =
-    gbk::EncodeEach<kStems>([](std::size_t i) { return Name(static_cast<Stem>(i)); });
+    EncodeEach<kStems>([](std::size_t i) { return Name(static_cast<Stem>(i)); });
 inline constexpr auto kBranchNames =
-    gbk::EncodeEach<kBranches>([](std::size_t i) { return Name(static_cast<Branch>(i)); });
+    EncodeEach<kBranches>([](std::size_t i) { return Name(static_cast<Branch>(i)); });
 // Branch and animal: "子鼠" ... "亥猪".
 constexpr std::array<gbk::Name, 12> JoinBranchesAndAnimals() {
   std::array<gbk::Name, 12> names{};
   for (std::size_t i = 0; i < names.size(); ++i) {
-    names[i] = gbk::Join(kBranchNames[i], gbk::Encode(ZodiacAnimal(static_cast<Branch>(i))));
+    names[i] = gbk::Join(kBranchNames[i], Encode(ZodiacAnimal(static_cast<Branch>(i))));
   }
   return names;
 }
 inline constexpr auto kBranchAnimals = JoinBranchesAndAnimals();
-inline constexpr auto kLunarFestivalNames = gbk::EncodeEach<kLunarFestivals>(
-    [](std::size_t i) { return Name(static_cast<LunarFestival>(i)); });
+inline constexpr auto kLunarFestivalNames =
+    EncodeEach<kLunarFestivals>([](std::size_t i) { return Name(static_cast<LunarFestival>(i)); });
 inline constexpr auto kObservanceNames =
-    gbk::EncodeEach<kObservances>([](std::size_t i) { return Name(static_cast<Observance>(i)); });
+    EncodeEach<kObservances>([](std::size_t i) { return Name(static_cast<Observance>(i)); });
 inline constexpr auto kStarSignNames =
-    gbk::EncodeEach<kStarSigns>([](std::size_t i) { return Name(static_cast<StarSign>(i)); });
+    EncodeEach<kStarSigns>([](std::size_t i) { return Name(static_cast<StarSign>(i)); });
 
 }  // namespace nongli::gbk_names

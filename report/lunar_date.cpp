@@ -1,4 +1,5 @@
-// Gregorian date parts and the lunar date code.
+// Gregorian date parts, the days since the end of last year, and the lunar
+// date code.
 
 #include <chrono>
 
@@ -14,6 +15,13 @@ std::int32_t GetDayOfYear(TDateValue date) {
   const std::chrono::sys_days day = DayOf(date);
   const std::chrono::year_month_day civil{day};
   return static_cast<std::int32_t>((day - std::chrono::sys_days{civil.year() / 1 / 1}).count()) + 1;
+}
+
+long double DaysSinceLastYearEnd(TDateValue date, std::int32_t current_year) {
+  // 31 December of the year before is the day before 1 January; so written, it
+  // is defined for the first year of the calendar too.
+  const TDateValue last_year_end = EncodeDate(current_year, 1, 1) - 1.0;
+  return static_cast<long double>(date) - static_cast<long double>(last_year_end);
 }
 
 std::int32_t GetLunarDateCode(TDateValue date) {

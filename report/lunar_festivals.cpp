@@ -12,7 +12,7 @@ Text GetLunarFestival(TDateValue date) {
   return Text(gbk_names::kLunarFestivalNames[static_cast<std::size_t>(*festival)].View());
 }
 
-Text GetLunarFestivalOfDay(std::int32_t day, TDateValue date) {
+Text GetLunarFestivalOfDay(std::uint16_t day, TDateValue date) {
   return GetLunarFestival(SameMonthDay(day, date));
 }
 

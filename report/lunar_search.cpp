@@ -2,6 +2,8 @@
 // time from the Gregorian date with the same numbers until the lunar month and
 // day match.
 
+#include "report/lunar_search.h"
+
 #include <algorithm>
 
 #include "report/operations.h"
@@ -63,13 +65,6 @@ std::optional<TDateValue> GetLunarDateThisYear(TDateValue date, std::int32_t cur
                             ? std::min(day, DaysInMonth(start_year, month))
                             : day;
   return SearchAfter(EncodeDate(start_year, month, start_day), month, day);
-}
-
-long double DaysSinceLastYearEnd(TDateValue date, std::int32_t current_year) {
-  // 31 December of the year before is the day before 1 January; so written, it
-  // is defined for the first year of the calendar too.
-  const TDateValue last_year_end = EncodeDate(current_year, 1, 1) - 1.0;
-  return static_cast<long double>(date) - static_cast<long double>(last_year_end);
 }
 
 }  // namespace nongli

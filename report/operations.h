@@ -4,10 +4,16 @@
 // The lunar dates and solar-term days are those of the compiled tables
 // (report/legacy_calendar.h), 1901 to 2050; the cycles, festival rules,
 // observances, star signs and names are the calendar core's, which decides
-// everything by numbers.  These convert dates in and names out, and search.
+// everything by numbers.  Each operation here answers for one date: its parts,
+// its lunar date, names and facts.  Finding a day from a lunar month and day
+// is a walk over the days and lives apart, in report/lunar_search.h.
 //
 // A text is a GBK byte string, and the empty text means "none"; a number with
 // no answer is 0.
+//
+// Every `day` of the same-month forms is a 16-bit field, as the dialogue
+// reads it (a typed number modulo 65536): a day the month lacks, 0 and 65535
+// included, is that month's error or names nothing, as each form says.
 #pragma once
 
 #include <array>
@@ -17,9 +23,9 @@
 #include <string_view>
 
 #include "nongli/calendar.h"
-#include "report/legacy_calendar.h"
 #include "platform/date.h"
 #include "platform/errors.h"
+#include "report/legacy_calendar.h"
 
 namespace nongli {
 
@@ -89,31 +95,18 @@ extern const std::array<std::string_view, 24> SolarTermNames;
 // Lunar festivals, Gregorian observances, star signs
 
 [[nodiscard]] Text GetLunarFestival(TDateValue date);
-[[nodiscard]] Text GetLunarFestivalOfDay(std::int32_t day, TDateValue date);
+[[nodiscard]] Text GetLunarFestivalOfDay(std::uint16_t day, TDateValue date);
 
-// The observance of `day` in the date's year and month.  In May, June and
-// November a day the month lacks raises EConvertError.
-[[nodiscard]] Text GetGregorianFestival(std::int32_t day, TDateValue date);
+// The observance of `day` in the date's year and month.  In a month with a
+// movable observance (May, June, November) a day the month lacks raises
+// EConvertError; in the others it names nothing.
+[[nodiscard]] Text GetGregorianFestival(std::uint16_t day, TDateValue date);
 
 [[nodiscard]] Text GetStarSign(TDateValue date);
-[[nodiscard]] Text GetStarSignOfDay(std::int32_t day, TDateValue date);
+[[nodiscard]] Text GetStarSignOfDay(std::uint16_t day, TDateValue date);
 
 // ---------------------------------------------------------------------------
-// Lunar-to-Gregorian search
-
-// The first day after year-month-day (for the 12th lunar month, after that day
-// of December of the year before) whose lunar month, leap or not, and day are
-// `month` and `day`; day 30 stands for the last day of a 29-day month.  No
-// date for a day above 30 or when no such day comes by 31 December 2050.  A
-// start date that does not exist raises EConvertError.
-[[nodiscard]] std::optional<TDateValue> LunarToGregorian(std::int32_t year, std::uint16_t month,
-                                                         std::uint16_t day);
-
-// The day on which the date's lunar month and day fall, searched as above from
-// `current_year`; a start day that February lacks moves to the month's last
-// day.  No date outside 1901..2050.
-[[nodiscard]] std::optional<TDateValue> GetLunarDateThisYear(TDateValue date,
-                                                             std::int32_t current_year);
+// Relative to the current year
 
 // The date minus 31 December of the year before `current_year`, in days.
 [[nodiscard]] long double DaysSinceLastYearEnd(TDateValue date, std::int32_t current_year);

@@ -11,7 +11,7 @@ Text GetStarSign(TDateValue date) {
   return Text(gbk_names::kStarSignNames[static_cast<std::size_t>(*sign)].View());
 }
 
-Text GetStarSignOfDay(std::int32_t day, TDateValue date) {
+Text GetStarSignOfDay(std::uint16_t day, TDateValue date) {
   return GetStarSign(SameMonthDay(day, date));
 }
 

@@ -1,30 +1,66 @@
 #!/usr/bin/env bash
 # Installs the calendar from a build folder into a fresh prefix and builds the
-# examples against it twice, as another project would: with
-# find_package(nongli) and with pkg-config.  Runs what it built.
+# examples against it as another project would: with find_package(nongli),
+# with pkg-config, and with pkg-config and -fno-exceptions.  Runs what it
+# built, lunar_date on good and bad arguments too.  Then the headers' own
+# checks: C++17 stops at exactly one error naming C++20, and pkg-config leaves
+# the consumer's standard alone (-std=c++23 stays).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+fail() {
+  echo "package test: $*" >&2
+  exit 1
+}
+
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 echo "installed: $(cd "$work/prefix" && find . -type f | sort | tr '\n' ' ')"
 
+# The core is exception-free: no header of it throws.
+if grep -rnw throw "$work/prefix/include/nongli"; then
+  fail "an installed header throws"
+fi
+
 # A user's strictest warnings must not fire in the calendar's headers.
 strict="-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast -Werror"
-expected='2024-06-10: 甲辰年 五月初五 端午节'
-check() {  # check PROGRAM_DIR HOW
-  "$1/contract"
-  "$1/library_queries"
-  "$1/pillars"
-  local seen
-  seen=$("$1/lunar_date" 2024 6 10)
-  if [[ "$seen" != "$expected" ]]; then
-    echo "$2: lunar_date printed '$seen', not '$expected'" >&2
-    exit 1
+
+# lunar_date ARGS... -> exit status, standard output and standard error.
+run_lunar_date() {  # run_lunar_date PROGRAM STATUS OUT ERR ARGS...
+  local program=$1 status=$2 out=$3 err=$4
+  shift 4
+  local seen_status=0 seen_out seen_err
+  seen_out=$("$program" "$@" 2>"$work/err") || seen_status=$?
+  seen_err=$(cat "$work/err")
+  if [[ $seen_status != "$status" || "$seen_out" != "$out" || "$seen_err" != "$err" ]]; then
+    fail "lunar_date $* gave status $seen_status, output '$seen_out', errors '$seen_err';" \
+      "expected $status, '$out', '$err'"
   fi
-  echo "$2: the contract compiles and holds; lunar_date prints: $seen"
+}
+
+check() {  # check PROGRAM_DIR HOW
+  local dir=$1
+  "$dir/contract"
+  "$dir/library_queries"
+  "$dir/pillars"
+  local p=$dir/lunar_date
+  local range="the calendar runs from 1900-01-01 to 2200-12-31"
+  run_lunar_date "$p" 0 '2024-06-10: 甲辰年 五月初五 端午节' '' 2024 6 10
+  run_lunar_date "$p" 0 '2033-12-22: 癸丑年 闰冬月初一' '' 2033 12 22
+  run_lunar_date "$p" 2 '' "usage: $p YEAR MONTH DAY (as in 2024 6 10)" 2024 6
+  run_lunar_date "$p" 2 '' "$p: the month is not from 1 to 12: 257" 2024 257 10
+  run_lunar_date "$p" 2 '' "$p: the year is not a whole number: '2024abc'" 2024abc 6 10
+  run_lunar_date "$p" 2 '' "$p: the year is not a whole number: 'abc'" abc 6 10
+  run_lunar_date "$p" 2 '' "$p: the day is not a whole number: ''" 2024 6 ''
+  run_lunar_date "$p" 2 '' "$p: the month is not a whole number: '+6'" 2024 +6 10
+  run_lunar_date "$p" 2 '' "$p: the day is not from 1 to 31: 0" 2024 6 0
+  run_lunar_date "$p" 2 '' "$p: 2023-02-29 is not a date" 2023 2 29
+  run_lunar_date "$p" 1 '' "$p: no lunar date for 1899-12-31: $range" 1899 12 31
+  run_lunar_date "$p" 1 '' "$p: no lunar date for 2201-01-01: $range" 2201 1 1
+  run_lunar_date "$p" 1 '' "$p: no lunar date in the year 99999999999: $range" 99999999999 1 1
+  echo "$2: the contract compiles and holds; lunar_date answers and refuses as it should"
 }
 
 cmake -S examples -B "$work/cmake" -DCMAKE_PREFIX_PATH="$work/prefix" \
@@ -33,10 +69,44 @@ cmake --build "$work/cmake" >/dev/null
 check "$work/cmake" "find_package(nongli)"
 
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
-mkdir -p "$work/pc"
-for program in contract library_queries pillars lunar_date; do
-  # shellcheck disable=SC2046,SC2086  # the flags are words
-  c++ $strict $(pkg-config --cflags nongli) "examples/$program.cpp" \
-    -o "$work/pc/$program"
+cflags=$(pkg-config --cflags nongli)
+if [[ " $cflags " == *" -std="* ]]; then
+  fail "pkg-config --cflags nongli names a standard: $cflags"
+fi
+for variant in pc pc-no-exceptions; do
+  extra=""
+  [[ $variant == pc-no-exceptions ]] && extra="-fno-exceptions"
+  mkdir -p "$work/$variant"
+  for program in contract library_queries pillars lunar_date; do
+    # shellcheck disable=SC2086  # the flags are words
+    c++ -std=c++20 $strict $extra $cflags "examples/$program.cpp" -o "$work/$variant/$program"
+  done
+  check "$work/$variant" "pkg-config nongli $(pkg-config --modversion nongli) ${extra:-with exceptions}"
 done
-check "$work/pc" "pkg-config nongli $(pkg-config --modversion nongli)"
+
+# Before C++20 the header says so, once, and nothing else fails.
+printf '#include <nongli/calendar.h>\nint main() {}\n' >"$work/old.cpp"
+# shellcheck disable=SC2086
+if c++ -std=c++17 $cflags -c "$work/old.cpp" -o "$work/old.o" 2>"$work/old.log"; then
+  fail "the calendar compiled as C++17"
+fi
+# The compiler's error lines ("file:line:column: error: ..."), not its quotes of
+# the source.
+errors=$(grep -E 'error:' "$work/old.log" || true)
+if [[ $(grep -c . <<<"$errors") != 1 || "$errors" != *C++20* ]]; then
+  cat "$work/old.log" >&2
+  fail "C++17 did not give exactly one error, naming C++20"
+fi
+echo "C++17: one error: ${errors#*error: }"
+
+# The consumer's standard stays: C++23 where the compiler has it.
+if c++ -std=c++23 -fsyntax-only -x c++ /dev/null 2>/dev/null; then
+  printf '#include <nongli/calendar.h>\nstatic_assert(__cplusplus > 202002L);\nint main() { return nongli::YearName(2024).empty() ? 1 : 0; }\n' \
+    >"$work/new.cpp"
+  # shellcheck disable=SC2086
+  c++ $strict $cflags -std=c++23 "$work/new.cpp" -o "$work/new" || fail "C++23 with pkg-config's flags failed"
+  "$work/new"
+  echo "C++23: pkg-config's flags keep the consumer's standard"
+else
+  echo "C++23: the compiler has none; not checked"
+fi

@@ -4,8 +4,9 @@
 # every test: the test suite, the regeneration of the calendar's data, the
 # same suite with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # installed package used by the examples through CMake and through
-# pkg-config, each fuzz target over its seed corpus, the lint checks and the
-# README's commands.  Needs a git checkout (lint reads `git ls-files`).
+# pkg-config, the library added to other CMake projects, each fuzz target
+# over its seed corpus, the lint checks and the README's commands.  Needs a
+# git checkout (lint reads `git ls-files`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,6 +51,9 @@ ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1 UBSAN_OPTIONS=print_stacktr
 
 step "The installed package, used through CMake and through pkg-config"
 bash scripts/package_test.sh build
+
+step "The library inside other CMake projects; the install commands"
+bash scripts/subproject_test.sh
 
 step "Fuzz targets over their seed corpus"
 CXX=clang++ cmake -S . -B build-fuzz -DNONGLI_BUILD_FUZZ=ON -DNONGLI_BUILD_TESTS=OFF \

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "dates.h"
 #include "report/operations.h"
 #include "text.h"
@@ -83,8 +87,8 @@ TEST(GregorianFestivalTest, FixedAndMovableDays) {
 TEST(GregorianFestivalTest, DaysTheMonthLacks) {
   // Only compared outside May, June and November.
   EXPECT_EQ(GetGregorianFestival(30, D(2013, 2, 1)), "");
-  EXPECT_EQ(GetGregorianFestival(-5, D(2013, 2, 1)), "");
-  EXPECT_EQ(GetGregorianFestival(70000, D(2013, 3, 1)), "");
+  EXPECT_EQ(GetGregorianFestival(0, D(2013, 2, 1)), "");
+  EXPECT_EQ(GetGregorianFestival(65535, D(2013, 3, 1)), "");
   // Encoded in May, June and November.
   EXPECT_THROW(static_cast<void>(GetGregorianFestival(31, D(2013, 6, 1))), EConvertError);
   EXPECT_THROW(static_cast<void>(GetGregorianFestival(0, D(2013, 5, 1))), EConvertError);
@@ -132,10 +136,19 @@ TEST(StarSignTest, EveryBoundary) {
   }
 }
 
-TEST(StarSignTest, EveryDayHasASign) {
-  for (TDateValue v = D(2012, 1, 1); v <= D(2012, 12, 31); v += 1.0) {
-    ASSERT_EQ(GetStarSign(v).size(), 6U) << v;
-  }
+// Every day of a leap year has a sign, and each sign its days: Aries from 21
+// March to 19 April is 30, ..., Pisces from 19 February to 20 March 31.
+TEST(StarSignTest, EachSignHasItsDaysInALeapYear) {
+  const std::pair<const char*, int> signs[] = {
+      {"白羊座", 30}, {"金牛座", 31}, {"双子座", 32}, {"巨蟹座", 31},
+      {"狮子座", 31}, {"处女座", 31}, {"天秤座", 31}, {"天蝎座", 29},
+      {"射手座", 30}, {"摩羯座", 29}, {"水瓶座", 30}, {"双鱼座", 31},
+  };
+  std::map<std::string, int> days;
+  for (TDateValue v = D(2012, 1, 1); v <= D(2012, 12, 31); v += 1.0) ++days[Utf8(GetStarSign(v))];
+  std::map<std::string, int> expected;
+  for (const auto& [name, count] : signs) expected[name] = count;
+  EXPECT_EQ(days, expected);
 }
 
 TEST(StarSignTest, SameMonthFormUsesTheGivenDay) {

@@ -4,6 +4,7 @@
 
 #include "dates.h"
 #include "platform/gbk.h"
+#include "report/gbk_characters.h"
 #include "report/operations.h"
 #include "text.h"
 
@@ -103,20 +104,26 @@ TEST(LunarDateCodeTest, SweepOverEveryDayKeepsTheInvariants) {
 // ---------------------------------------------------------------------------
 // Names
 
-TEST(LunarNamesTest, NameListsAreTheirGbkBytes) {
-  const char* const months[] = {"正", "二", "三", "四", "五", "六",
-                                "七", "八", "九", "十", "冬", "腊"};
-  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(LunarMonthNames[i], Gbk(months[i])) << i;
-  const char* const days[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八",
-                              "初九", "初十", "十一", "十二", "十三", "十四", "十五", "十六",
-                              "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三", "廿四",
-                              "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-  for (std::size_t i = 0; i < 30; ++i) EXPECT_EQ(LunarDayNames[i], Gbk(days[i])) << i;
+// The exported lists are the names the operations give, on every day of the
+// table: month-name stems, with 月 after them and 闰 before them in a leap
+// month, and day names.
+TEST(LunarNamesTest, NameListsAreTheOperationsNames) {
+  const std::string month_suffix = Gbk("月");
+  const std::string leap_prefix = Gbk("闰");
+  for (TDateValue v = D(1901, 1, 1); v <= D(2050, 12, 31); v += 1.0) {
+    const std::int32_t code = GetLunarDateCode(v);
+    const auto stem =
+        std::string(LunarMonthNames.at(static_cast<std::size_t>(GetLunarMonth(v) - 1)));
+    ASSERT_EQ(GetLunarMonthName(v), code < 0 ? leap_prefix + stem : stem + month_suffix) << v;
+    ASSERT_EQ(GetLunarDayName(v), LunarDayNames.at(static_cast<std::size_t>(GetLunarDay(v) - 1)))
+        << v;
+  }
 }
 
-// The compile-time encoder's table agrees with iconv character by character.
+// The table of the characters the names are encoded with agrees with iconv
+// character by character.
 TEST(LunarNamesTest, CompileTimeGbkTableAgreesWithIconv) {
-  for (const gbk::Code& code : gbk::kCodes) {
+  for (const gbk::Code& code : gbk_names::kCharacters) {
     std::string utf8;
     const char32_t c = code.character;
     utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));

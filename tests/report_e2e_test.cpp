@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,26 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // Regional date formats
 
+// The locales zh_CN.UTF-8 and de_DE.UTF-8, generated with the build into
+// NONGLI_TEST_LOCALES.
 class RegionalFormatTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    char dir[] = "/tmp/nongli-locales-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    locales_ = dir;
-    for (const char* name : {"zh_CN", "de_DE"}) {
-      const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 " + locales_ +
-                                  "/" + name + ".UTF-8 2>/dev/null";
-      ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
-  }
-  static void TearDownTestSuite() {
-    static_cast<void>(std::system(("rm -rf " + locales_).c_str()));
-  }
-
   static std::string Run(const std::vector<std::string>& environment) {
     RunOptions options;
     options.environment = environment;
-    options.environment.push_back("LOCPATH=" + locales_);
+    options.environment.emplace_back("LOCPATH=" NONGLI_TEST_LOCALES);
     const auto outcome = RunProgram("2013\n5\n21\n\n\n", options);
     EXPECT_EQ(outcome.status, 0) << "standard error:\n" << outcome.err;
     return outcome.out;
@@ -142,11 +129,7 @@ class RegionalFormatTest : public testing::Test {
     const std::vector<std::string> lines = test::SplitCrLf(Utf8(out));
     return lines.at(18) + "|" + lines.at(19) + "|" + lines.at(23);
   }
-
-  static std::string locales_;
 };
-
-std::string RegionalFormatTest::locales_;
 
 TEST_F(RegionalFormatTest, CAndCUtf8UseMonthDayYear) {
   EXPECT_EQ(Dates(Run({"LC_ALL=C"})), "5/19/24|6/29/13|双子座6/1/24    四月廿五");

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "dates.h"
+#include "report/lunar_search.h"
 #include "report/operations.h"
 
 namespace nongli {

@@ -9,15 +9,6 @@ namespace {
 
 using test::D;
 using test::Gbk;
-using test::Utf8;
-
-constexpr const char* kNames[24] = {"小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨",
-                                    "立夏", "小满", "芒种", "夏至", "小暑", "大暑", "立秋", "处暑",
-                                    "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
-
-TEST(SolarTermsTest, NamesAreTheirGbkBytes) {
-  for (std::size_t i = 0; i < 24; ++i) EXPECT_EQ(SolarTermNames[i], Gbk(kNames[i])) << i;
-}
 
 TEST(SolarTermsTest, AllTermsOf2013AndNoOtherDay) {
   const int term_days[24] = {5, 20, 4, 18, 5, 20, 4, 20, 5, 21, 5, 21,
@@ -38,7 +29,8 @@ TEST(SolarTermsTest, AllTermsOf2013AndNoOtherDay) {
       continue;
     }
     ++terms;
-    EXPECT_EQ(Utf8(GetSolarTermName(v + 0.75)), kNames[index - 1]);
+    // The core's name of the term, encoded by iconv.
+    EXPECT_EQ(GetSolarTermName(v + 0.75), Gbk(*SolarTermName(index))) << d.month << "/" << d.day;
   }
   EXPECT_EQ(terms, 24);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "dates.h"
 #include "report/operations.h"
 #include "text.h"
@@ -10,14 +13,6 @@ namespace {
 using test::D;
 using test::Gbk;
 using test::Utf8;
-
-TEST(YearCycleTest, ListsAreTheirGbkBytes) {
-  const char* const animals[] = {"子鼠", "丑牛", "寅虎", "卯兔", "辰龙", "巳蛇",
-                                 "午马", "未羊", "申猴", "酉鸡", "戌狗", "亥猪"};
-  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(ZodiacAnimals[i], Gbk(animals[i])) << i;
-  const char* const stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(HeavenlyStems[i], Gbk(stems[i])) << i;
-}
 
 TEST(YearCycleTest, TurnsAtTheLunarNewYear) {
   struct Case {
@@ -62,17 +57,34 @@ TEST(YearCycleTest, TurnsAtTheLunarNewYear) {
 }
 
 // Over every day of the table the index matches the animal, the name's branch
-// is the animal's, and the cycle moves only at the lunar new year.
+// is the animal's, and the cycle moves only at the lunar new year, each time
+// to the next stem and the next branch.
 TEST(YearCycleTest, SweepMovesOnlyOnTheFirstDayOfTheFirstMonth) {
+  const auto stem_of = [](const Text& name) {
+    const auto* const stem =
+        std::find(HeavenlyStems.begin(), HeavenlyStems.end(), std::string_view{name}.substr(0, 2));
+    return stem - HeavenlyStems.begin();
+  };
   Text previous = GetCyclicalYearName(D(1901, 1, 1));
+  std::int32_t previous_index = GetZodiacIndex(D(1901, 1, 1));
+  int changes = 0;
   for (TDateValue v = D(1901, 1, 2); v <= D(2050, 12, 31); v += 1.0) {
     const Text name = GetCyclicalYearName(v);
     const Text animal = GetZodiacAnimal(v);
-    ASSERT_EQ(animal, ZodiacAnimals[static_cast<std::size_t>(GetZodiacIndex(v))]);
+    const std::int32_t index = GetZodiacIndex(v);
+    ASSERT_EQ(animal, ZodiacAnimals[static_cast<std::size_t>(index)]);
     ASSERT_EQ(name.substr(2), animal.substr(0, 2));
+    ASSERT_LT(stem_of(name), 10) << Utf8(name);
     ASSERT_EQ(name != previous, GetLunarDateCode(v) == 101) << v;
+    if (name != previous) {
+      ++changes;
+      ASSERT_EQ(stem_of(name), (stem_of(previous) + 1) % 10) << v;
+      ASSERT_EQ(index, (previous_index + 1) % 12) << v;
+    }
     previous = name;
+    previous_index = index;
   }
+  EXPECT_EQ(changes, 150);  // the lunar new years of 1901 .. 2050
 }
 
 }  // namespace

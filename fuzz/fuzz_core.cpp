@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A day anywhere std::chrono can count it (int32 days, far beyond civil
   // years), mostly near the calendar's range.
   const auto raw_day = Take<std::int32_t>(data, size);
-  const sys_days day{days{(Take<std::uint8_t>(data, size) & 1U) != 0 ? raw_day : raw_day % 120'000}};
+  const sys_days day{
+      days{(Take<std::uint8_t>(data, size) & 1U) != 0 ? raw_day : raw_day % 120'000}};
   if (const auto lunar = nongli::ToLunar(day)) {
     Check(day >= nongli::kFirstDay && day <= nongli::kLastDay);
     Check(lunar->ok() && nongli::ToGregorian(*lunar) == day);

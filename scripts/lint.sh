@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' ':!examples/contract.cpp' ':!examples/library_queries.cpp' ':!examples/pillars.cpp')
 clang-format --dry-run --Werror "${sources[@]}"
 # A configuration with clang, every target included, for the compile commands.
-CXX=clang++ cmake -S . -B build-tidy -DNONGLI_BUILD_FUZZ=ON -DNONGLI_REQUIRE_TEST_TOOLS=ON \
+CXX=clang++ cmake -S . -B build-tidy -DNONGLI_BUILD_FUZZ=ON -DNONGLI_BUILD_BENCH=ON -DNONGLI_REQUIRE_TEST_TOOLS=ON \
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 # clang-tidy counts the warnings it was told to leave out ("N warnings
 # generated."); only its findings are shown.

@@ -138,13 +138,13 @@ check_library_only fetch-git-cxx17
 # Asked for, the programs come too, at C++20 whatever the parent's standard.
 parent subdirectory-programs "" subdirectory -DNONGLI_BUILD_PROGRAMS=ON
 programs_dir=$work/subdirectory-programs
-check_installed "$programs_dir/prefix" "subdirectory-programs" bin/nongli
+check_installed "$programs_dir/prefix" "subdirectory-programs" bin/nongli bin/nongli-cal
 report=$(printf '2013\n5\n21\n\n\n' | LC_ALL=C "$programs_dir/prefix/bin/nongli" | tr -d '\r')
 [[ "$report" == *"---> 141"* ]] || fail "subdirectory-programs: the installed program did not report"
 rm -rf "$programs_dir/prefix"
 cmake --install "$programs_dir/build" --prefix "$programs_dir/prefix" --component calendar >/dev/null
 check_installed "$programs_dir/prefix" "subdirectory-programs, component calendar"
-echo "subdirectory-programs: with NONGLI_BUILD_PROGRAMS=ON also bin/nongli, which runs;" \
+echo "subdirectory-programs: with NONGLI_BUILD_PROGRAMS=ON also bin/nongli and bin/nongli-cal;" \
   "the component calendar is the library alone"
 
 # The README's command as written: configure, then install without building.

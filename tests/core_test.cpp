@@ -208,7 +208,7 @@ TEST(CoreTest, TheCalendarFollowsItsRulesOnEveryYear) {
 // Instants published to the minute (UT), and the days they decide.
 TEST(CoreTest, PublishedInstantsWithinAMinute) {
   struct Case {
-    const char* what;
+    const char* what = "";
     std::optional<sys_seconds> computed;
     sys_seconds published;
   };
@@ -242,7 +242,7 @@ TEST(CoreTest, PublishedInstantsWithinAMinute) {
 // tables give, new years, and the leap months.
 TEST(CoreTest, KnownDates) {
   struct Case {
-    year_month_day day;
+    year_month_day day{};
     LunarDate lunar;
   };
   const Case cases[] = {
@@ -351,7 +351,7 @@ TEST(CoreTest, NearMidnightDaysAreTheListedOnes) {
   };
   std::vector<std::tuple<int, int, bool, std::string, long long>> listed_months;
   for (const auto& m : testdata::kNearMidnightMonths) {
-    const sys_days first{year{m.first.year} / m.first.month / m.first.day};
+    const sys_days first{year{m.first.year} / month{m.first.month} / day{m.first.day}};
     listed_months.emplace_back(m.lunar_year, m.number, m.leap, Show(first),
                                m.seconds_from_midnight);
   }
@@ -370,7 +370,7 @@ TEST(CoreTest, NearMidnightDaysAreTheListedOnes) {
 
   std::vector<std::tuple<int, int, std::string, long long>> listed_terms;
   for (const auto& t : testdata::kNearMidnightTerms) {
-    listed_terms.emplace_back(t.year, t.term, Show(year{t.day.year} / t.day.month / t.day.day),
+    listed_terms.emplace_back(t.year, t.term, Show(year{t.day.year} / month{t.day.month} / day{t.day.day}),
                               t.seconds_from_midnight);
   }
   std::vector<std::tuple<int, int, std::string, long long>> near_terms;

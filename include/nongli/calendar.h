@@ -23,11 +23,11 @@
 #error "nongli needs C++20 or later: compile with -std=c++20 (or /std:c++20)"
 #else
 
-#include "cycles.h"
-#include "sexagenary.h"
 #include "arithmetic.h"
+#include "cycles.h"
 #include "festivals.h"
 #include "lunar.h"
 #include "names.h"
+#include "sexagenary.h"
 
 #endif

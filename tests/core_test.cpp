@@ -370,7 +370,8 @@ TEST(CoreTest, NearMidnightDaysAreTheListedOnes) {
 
   std::vector<std::tuple<int, int, std::string, long long>> listed_terms;
   for (const auto& t : testdata::kNearMidnightTerms) {
-    listed_terms.emplace_back(t.year, t.term, Show(year{t.day.year} / month{t.day.month} / day{t.day.day}),
+    listed_terms.emplace_back(t.year, t.term,
+                              Show(year{t.day.year} / month{t.day.month} / day{t.day.day}),
                               t.seconds_from_midnight);
   }
   std::vector<std::tuple<int, int, std::string, long long>> near_terms;

@@ -47,14 +47,14 @@ enum class Option {
   kLunar
 };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view long_name;
   char short_name;  // 0 for none
   bool takes_argument;
   Option option;
 };
 
-constexpr std::array<OptionSpec, 10> kOptions = {{
+constexpr std::array<OptionRule, 10> kOptions = {{
     {"after", 'A', true, Option::kAfter},
     {"before", 'B', true, Option::kBefore},
     {"help", 'h', false, Option::kHelp},
@@ -81,17 +81,17 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 // The option a long name or a prefix of it names (no two names share a first
 // letter, so a prefix is never ambiguous).
-std::optional<const OptionSpec*> FindLong(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (!name.empty() && spec.long_name.starts_with(name)) return &spec;
+std::optional<const OptionRule*> FindLong(std::string_view name) {
+  for (const OptionRule& rule : kOptions) {
+    if (!name.empty() && rule.long_name.starts_with(name)) return &rule;
   }
   return std::nullopt;
 }
 
-const OptionSpec* FindShort(char name) {
+const OptionRule* FindShort(char name) {
   const auto* found =
       std::find_if(kOptions.begin(), kOptions.end(),
-                   [name](const OptionSpec& spec) { return spec.short_name == name; });
+                   [name](const OptionRule& rule) { return rule.short_name == name; });
   return found == kOptions.end() ? nullptr : found;
 }
 
@@ -104,8 +104,8 @@ struct Parser {
   bool lunar = false;
 
   // Applies one option; true when the run is settled (help, version).
-  std::optional<UsageError> Apply(const OptionSpec& spec, std::string_view value) {
-    switch (spec.option) {
+  std::optional<UsageError> Apply(const OptionRule& rule, std::string_view value) {
+    switch (rule.option) {
       case Option::kHelp:
         arguments.mode = Mode::kHelp;
         break;
@@ -122,7 +122,7 @@ struct Parser {
       case Option::kBefore: {
         const std::optional<int> count = Digits(value, 6);
         if (!count) return UsageError{"invalid number of months " + Quoted(value)};
-        (spec.option == Option::kAfter ? after : before) = *count;
+        (rule.option == Option::kAfter ? after : before) = *count;
         break;
       }
       case Option::kMonday:
@@ -271,27 +271,27 @@ std::variant<Arguments, UsageError> ParseArguments(const std::vector<std::string
       const std::size_t equals = arg.find('=');
       const std::string_view name =
           arg.substr(2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
-      const std::optional<const OptionSpec*> found = FindLong(name);
+      const std::optional<const OptionRule*> found = FindLong(name);
       if (!found) return UsageError{"unrecognized option " + Quoted(arg)};
-      const OptionSpec& spec = **found;
-      const std::string shown = "--" + std::string(spec.long_name);
+      const OptionRule& rule = **found;
+      const std::string shown = "--" + std::string(rule.long_name);
       std::string_view value;
       if (equals != std::string_view::npos) {
-        if (!spec.takes_argument)
+        if (!rule.takes_argument)
           return UsageError{"option " + Quoted(shown) + " doesn't allow an argument"};
         value = arg.substr(equals + 1);
-      } else if (spec.takes_argument) {
+      } else if (rule.takes_argument) {
         if (i + 1 == args.size())
           return UsageError{"option " + Quoted(shown) + " requires an argument"};
         value = args[++i];
       }
-      if (auto error = parser.Apply(spec, value)) return *error;
+      if (auto error = parser.Apply(rule, value)) return *error;
     } else if (arg.size() > 1 && arg[0] == '-') {
       for (std::size_t k = 1; k < arg.size(); ++k) {
-        const OptionSpec* spec = FindShort(arg[k]);
-        if (spec == nullptr) return UsageError{"invalid option -- " + Quoted(arg.substr(k, 1))};
+        const OptionRule* rule = FindShort(arg[k]);
+        if (rule == nullptr) return UsageError{"invalid option -- " + Quoted(arg.substr(k, 1))};
         std::string_view value;
-        if (spec->takes_argument) {
+        if (rule->takes_argument) {
           if (k + 1 < arg.size()) {
             value = arg.substr(k + 1);
           } else if (i + 1 < args.size()) {
@@ -301,7 +301,7 @@ std::variant<Arguments, UsageError> ParseArguments(const std::vector<std::string
           }
           k = arg.size();
         }
-        if (auto error = parser.Apply(*spec, value)) return *error;
+        if (auto error = parser.Apply(*rule, value)) return *error;
         if (parser.arguments.mode == Mode::kHelp || parser.arguments.mode == Mode::kVersion) break;
       }
     } else {

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# What including the calendar costs the compiler: one translation unit that
-# includes <nongli/calendar.h> and calls ToLunar, against the same unit
+# What including the calendar costs the compiler: a translation unit that
+# includes <nongli/lunar.h> (all a conversion needs) and calls ToLunar, and
+# the same with the whole library, <nongli/calendar.h>, against the same unit
 # without the calendar (the standard headers the calendar includes, and the
-# same date arithmetic).  GCC, -O2, C++20; each compiled RUNS times (default
-# 15), the median wall time of each and the difference printed.
+# same date arithmetic).  GCC, -O2, C++20.  The three units are compiled in
+# turn RUNS times (default 15), so that a machine whose speed drifts slows
+# all three alike; printed are the median CPU seconds (user + system) of each
+# and the differences.
 #
 #   bash bench/compile_cost.sh [RUNS]
 set -euo pipefail
@@ -15,8 +18,10 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/without.cpp" <<'CPP'
 #include <array>
+#include <bit>
 #include <chrono>
 #include <compare>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -29,31 +34,35 @@ int Answer(int y, unsigned m, unsigned d) {
   return static_cast<int>(day.time_since_epoch().count());
 }
 CPP
-cat >"$work/with.cpp" <<'CPP'
-#include <nongli/calendar.h>
+for header in lunar calendar; do
+  cat >"$work/$header.cpp" <<CPP
+#include <nongli/$header.h>
 int Answer(int y, unsigned m, unsigned d) {
   const std::chrono::sys_days day{std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d}};
   const auto lunar = nongli::ToLunar(day);
   return lunar ? lunar->day : 0;
 }
 CPP
+done
 
-# Median wall seconds of compiling a unit RUNS times.
-median() {
-  local unit=$1 times=()
-  for ((i = 0; i < runs; ++i)); do
-    local start end
-    start=$(date +%s.%N)
-    "$cxx" -std=c++20 -O2 -Iinclude -c "$work/$unit.cpp" -o "$work/$unit.o"
-    end=$(date +%s.%N)
-    times+=("$(awk -v a="$end" -v b="$start" 'BEGIN { print a - b }')")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
+# CPU seconds of one compilation.
+seconds() {
+  local TIMEFORMAT='%U %S'
+  { time "$cxx" -std=c++20 -O2 -Iinclude -c "$work/$1.cpp" -o "$work/$1.o"; } 2>&1 |
+    awk '{ print $1 + $2 }'
 }
-
+units=(without lunar calendar)
+for ((i = 0; i < runs; ++i)); do
+  for unit in "${units[@]}"; do seconds "$unit" >>"$work/$unit.times"; done
+done
+median() { sort -n "$work/$1.times" | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 without=$(median without)
-with=$(median with)
-printf 'compile time, median of %d runs (%s -O2 -std=c++20):\n' "$runs" "$("$cxx" -dumpfullversion)"
-printf '  without the calendar  %.3f s\n' "$without"
-printf '  with the calendar     %.3f s\n' "$with"
-printf '  the calendar costs    %+.3f s\n' "$(awk -v a="$with" -v b="$without" 'BEGIN { print a - b }')"
+lunar=$(median lunar)
+calendar=$(median calendar)
+printf 'compile time, CPU seconds, median of %d runs in turn (%s -O2 -std=c++20):\n' "$runs" \
+  "$("$cxx" -dumpfullversion)"
+printf '  without the calendar                    %.3f s\n' "$without"
+printf '  with <nongli/lunar.h>, calling ToLunar  %.3f s  (%+.3f s)\n' "$lunar" \
+  "$(awk -v a="$lunar" -v b="$without" 'BEGIN { print a - b }')"
+printf '  with <nongli/calendar.h>, the same      %.3f s  (%+.3f s)\n' "$calendar" \
+  "$(awk -v a="$calendar" -v b="$without" 'BEGIN { print a - b }')"

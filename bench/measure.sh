@@ -21,7 +21,11 @@ cmake --build "$build" -j "$(nproc)" --target nongli >/dev/null
 build_seconds=$(awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "%.1f", a - b }')
 cmake --build "$build" -j "$(nproc)" --target nongli_bench print_line >/dev/null
 
-table=$("$build/bench/nongli_bench" --benchmark_min_time=0.5 2>/dev/null | sed -n '/^| over all/,$p')
+# Each benchmark five times, the repetitions interleaved at random; the
+# ratios are of medians.
+table=$("$build/bench/nongli_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  2>/dev/null | sed -n '/^| over all/,$p')
 compile=$(bash bench/compile_cost.sh 15)
 printf '2013\n5\n21\n\n\n' >"$build/bench/input.txt"
 hyperfine --warmup 20 --runs 300 --style none --export-markdown "$build/bench/startup.md" \

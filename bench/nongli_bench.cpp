@@ -221,7 +221,10 @@ void BM_DateReport(benchmark::State& state) {
 }
 BENCHMARK(BM_DateReport)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's real time per iteration, for the ratio.
+// Keeps each benchmark's real time per iteration, for the ratio: the median
+// of its repetitions when it was repeated (bench/measure.sh repeats each one
+// and interleaves the repetitions at random, so that a machine whose speed
+// drifts slows both sides of a ratio alike).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(isatty(1) != 0 ? OO_Defaults : OO_Tabular) {}
@@ -230,8 +233,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
   [[nodiscard]] double Time(const std::string& name) const {
-    const auto found = times_.find(name);
-    return found == times_.end() ? 0.0 : found->second;
+    for (const std::string& key : {name + "_median", name}) {
+      const auto found = times_.find(key);
+      if (found != times_.end()) return found->second;
+    }
+    return 0.0;
   }
 
  private:

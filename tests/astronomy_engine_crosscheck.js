@@ -5,7 +5,7 @@
 // must match in number and lie within the bounds below.  Prints the largest
 // and median differences, and the days on which the two would differ.
 //
-//   NODE_PATH=DIR/node_modules node astronomy_engine_crosscheck.js calendar_data.h
+//   NODE_PATH=DIR/node_modules node astronomy_engine_crosscheck.js calendar_data.h instant_data.h
 'use strict';
 
 const fs = require('fs');
@@ -21,15 +21,24 @@ const kChinaOffset = 8 * 3600;
 const kBeijingOffset = 7 * 3600 + 45 * 60 + 40;
 const kStandardTimeDay = -14975;  // 1929-01-01
 
-function ArrayOf(text, name) {
-  const match = new RegExp(name + '\\[[^\\]]*\\] = \\{([^}]*)\\};').exec(text);
+// The bytes of a string of the data ("\x1f\x2e..." over many lines).
+function BytesOf(text, name) {
+  const match = new RegExp(name + '\\[[^\\]]*\\] =[^\\n]*\\n([^;]*);').exec(text);
   if (!match) throw new Error('no ' + name + ' in the data');
-  return match[1].replace(/\/\/[^\n]*/g, '').split(',').map((s) => s.trim())
-      .filter((s) => s !== '').map((s) => {
-        const value = Number(s);
-        if (!Number.isInteger(value)) throw new Error(`${name}: not a number: ${s}`);
-        return value;
-      });
+  const bytes = [];
+  for (const line of match[1].split('\n')) {
+    const string = /"([^"]*)"/.exec(line);
+    if (!string) continue;
+    for (const escape of string[1].match(/\\x[0-9a-f]{2}/g)) bytes.push(parseInt(escape.slice(2), 16));
+  }
+  return bytes;
+}
+
+// A number of so many bytes, least significant first.
+function NumberAt(bytes, at, size) {
+  let value = 0;
+  for (let j = size - 1; j >= 0; --j) value = value * 256 + bytes[at + j];
+  return value;
 }
 
 function ConstantOf(text, name) {
@@ -52,20 +61,39 @@ function Median(values) {
 function Seconds(time) { return time.date.getTime() / 1000; }
 
 const text = fs.readFileSync(process.argv[2], 'utf8');
+const instantText = fs.readFileSync(process.argv[3], 'utf8');
 const base = ConstantOf(text, 'kMonthBase');
-const words = ArrayOf(text, 'kMonths');
-const offsets = ArrayOf(text, 'kNewMoons');
-const termSeconds = ArrayOf(text, 'kTerms');
+const monthCount = ConstantOf(text, 'kMonthCount');
+const monthBytes = ConstantOf(text, 'kMonthBytes');
+const instantBytes = ConstantOf(instantText, 'kInstantBytes');
+const termStep = ConstantOf(instantText, 'kTermStep');
+const monthData = BytesOf(text, 'kMonths');
+const newMoonData = BytesOf(instantText, 'kNewMoons');
+const termData = BytesOf(instantText, 'kTerms');
+if (monthData.length !== monthCount * monthBytes || newMoonData.length !== monthCount * instantBytes ||
+    termData.length % (24 * instantBytes) !== 0) {
+  throw new Error('the data do not have the sizes they state');
+}
+// Each month begins with its first day, four bytes.
+const firsts = [];
+const offsets = [];
+for (let i = 0; i < monthCount; ++i) {
+  firsts.push(NumberAt(monthData, i * monthBytes, 4));
+  offsets.push(NumberAt(newMoonData, i * instantBytes, instantBytes));
+}
+const termSeconds = [];
+for (let i = 0; i < termData.length; i += instantBytes) termSeconds.push(NumberAt(termData, i, instantBytes));
 const firstTermYear = 1899;
 
 // The data's instants.
-const months = words.map((w, i) => {
-  const first = base + (w & 0x1FFFF);
+const months = firsts.map((f, i) => {
+  const first = base + f;
   return {first, newMoon: first * kDay - kChinaOffset + offsets[i]};
 });
 const terms = termSeconds.map((s, i) => {
   const year = firstTermYear + Math.floor(i / 24);
-  return {year, term: i % 24 + 1, instant: Date.UTC(year, 0, 1) / 1000 + s};
+  const term = i % 24 + 1;
+  return {year, term, instant: Date.UTC(year, 0, 1) / 1000 + (term - 1) * termStep + s};
 });
 
 let failures = 0;

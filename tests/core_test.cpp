@@ -446,6 +446,9 @@ TEST(CoreTest, LunarDatesCompareHashAndPrint) {
   EXPECT_EQ(Text({2024, 5, false, 5}), "2024-05-05");
   EXPECT_EQ(Text({-1, 1, false, 1}), "-0001-01-01");
   EXPECT_EQ(Text({std::numeric_limits<int>::min(), 1, false, 1}), "-2147483648-01-01");
+  // The longest text there is: every field as long as an int can be.
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(Text({kMin, kMin, true, kMin}), "-2147483648-闰-2147483648--2147483648");
   const LunarDate none;
   EXPECT_EQ(none, (LunarDate{0, 0, false, 0}));
   EXPECT_FALSE(none.ok());

@@ -15,6 +15,7 @@
 #include "ephemeris.h"
 #include "lunar_rules.h"
 #include "nongli/calendar_data.h"
+#include "nongli/instant_data.h"
 
 namespace nongli {
 namespace {
@@ -93,12 +94,19 @@ struct DataMonth {
   long long new_moon;  // seconds since 1970-01-01 00:00 UTC
 };
 
+// A number of the data: `count` bytes, least significant first.
+long long Number(const unsigned char* bytes, std::size_t count) {
+  long long value = 0;
+  for (std::size_t i = count; i > 0; --i) value = value << 8U | bytes[i - 1];
+  return value;
+}
+
 DataMonth MonthAt(std::size_t i) {
-  const std::uint32_t word = data::kMonths[i];
-  const std::int32_t first = data::kMonthBase + static_cast<std::int32_t>(word & 0x1FFFFU);
-  return {first, static_cast<int>(word >> 17U & 0xFU), (word >> 21U & 1U) != 0,
-          1899 + static_cast<int>(word >> 22U & 0x1FFU),
-          first * 86400LL - 8LL * 3600 + data::kNewMoons[i]};
+  const unsigned char* m = &data::kMonths[i * data::kMonthBytes];
+  const std::int32_t first = data::kMonthBase + static_cast<std::int32_t>(Number(m, 4));
+  return {first, m[6], m[7] != 0, static_cast<int>(Number(m + 4, 2)),
+          first * 86400LL - 8LL * 3600 +
+              Number(&data::kNewMoons[i * data::kInstantBytes], data::kInstantBytes)};
 }
 
 long long Seconds(double jd) { return std::llround((jd - 2440587.5) * 86400.0); }
@@ -106,9 +114,10 @@ long long Seconds(double jd) { return std::llround((jd - 2440587.5) * 86400.0); 
 TEST(GeneratorTest, DataHoldsThePublishedInstants) {
   for (const TermCase& c : kTermCases) {
     const sys_days new_year{std::chrono::year{c.year} / 1 / 1};
-    const long long instant =
-        new_year.time_since_epoch().count() * 86400LL +
-        data::kTerms[static_cast<std::size_t>((c.year - 1899) * 24 + c.term - 1)];
+    const auto i = static_cast<std::size_t>((c.year - 1899) * 24 + c.term - 1);
+    const long long instant = new_year.time_since_epoch().count() * 86400LL +
+                              (c.term - 1) * data::kTermStep +
+                              Number(&data::kTerms[i * data::kInstantBytes], data::kInstantBytes);
     EXPECT_LT(std::llabs(instant - Seconds(Published(c.published))), kMinute)
         << "term " << c.term << " of " << c.year;
   }

@@ -2,7 +2,7 @@
 // <chrono> adds years and months to a year_month_day; the months of the
 // calendar as they come; days through the Gregorian day; and the rule that
 // moves a date which names no day to one that does.  One of the headers of
-// nongli/calendar.h: include that.
+// nongli/calendar.h.
 //
 //   using namespace std::chrono;
 //   const nongli::LunarDate birth{.year = 2023, .month = 2, .leap = true, .day = 30};
@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "lunar.h"
+#include "months.h"
 
 namespace nongli {
 

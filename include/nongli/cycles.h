@@ -1,6 +1,6 @@
 // The ten heavenly stems and twelve earthly branches, whose pairs name the
 // years (and days, months and hours) in a cycle of sixty.  Part of
-// nongli/calendar.h: include that.
+// nongli/calendar.h.
 #pragma once
 
 #include <cstdint>

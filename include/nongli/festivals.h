@@ -1,5 +1,5 @@
 // Traditional festivals of the lunar calendar, observances of the Gregorian
-// calendar and western star signs.  Part of nongli/calendar.h: include that.
+// calendar and western star signs.  Part of nongli/calendar.h.
 #pragma once
 
 #include <array>

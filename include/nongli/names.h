@@ -1,4 +1,4 @@
-// The calendar's names, in UTF-8.  Part of nongli/calendar.h: include that.
+// The calendar's names, in UTF-8.  Part of nongli/calendar.h.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "cycles.h"
 #include "festivals.h"
 #include "lunar.h"
+#include "solar_terms.h"
 
 namespace nongli {
 

@@ -1,7 +1,7 @@
 // The cycle of sixty for days, months and hours, and the four pillars of a
 // moment: its year, month, day and hour, each a place 0..59 in the cycle
 // (0 is 甲子; SexagenaryName in nongli/names.h writes it).  One of the headers
-// of nongli/calendar.h: include that.
+// of nongli/calendar.h.
 //
 // The clock is Beijing time, UTC+8, in every year: a moment is given as a
 // UTC instant and read at UTC+8.  Nothing here moves a moment to the local
@@ -15,6 +15,7 @@
 
 #include "cycles.h"
 #include "lunar.h"
+#include "solar_terms.h"
 
 namespace nongli {
 
@@ -94,14 +95,6 @@ inline constexpr std::chrono::sys_seconds kLastPillarMoment =
 namespace detail {
 
 inline constexpr std::chrono::seconds kNearTerm{60};
-
-// The instant of term 1..24 of a Gregorian year of data::kTerms, 1899..2200
-// (the terms of 1899 begin the months of January 1900).
-constexpr std::chrono::sys_seconds TermInstantAt(int year, int term) noexcept {
-  const auto i = static_cast<std::size_t>((year - kYearBase) * kSolarTerms + term - 1);
-  return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{year} / 1 / 1}} +
-         std::chrono::seconds{data::kTerms[i]};
-}
 
 // The last odd term whose instant is at or before a moment of the pillars'
 // range: its Gregorian year and number.

@@ -1,0 +1,95 @@
+// The 24 solar terms: the instant of each, to the second, and the day it
+// falls on.  Part of nongli/calendar.h.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "instant_data.h"
+#include "lunar.h"
+
+namespace nongli {
+
+// ---------------------------------------------------------------------------
+// Solar terms: 1 = 小寒 (minor cold, early January, the Sun at 285°) ... 24 =
+// 冬至 (winter solstice, 270°), every 15° of the Sun's apparent longitude;
+// month M holds terms 2M - 1 and 2M.  A term's day is reckoned at UTC+8, and
+// before 1929 at Beijing's mean time (UTC+7:45:40), as it was then.
+
+inline constexpr int kSolarTerms = 24;
+
+namespace detail {
+// The instant of term 1..24 of a Gregorian year of data::kTerms, 1899..2200
+// (the terms of 1899 begin the months of January 1900).
+constexpr std::chrono::sys_seconds TermInstantAt(int year, int term) noexcept {
+  const auto i = static_cast<std::size_t>((year - kYearBase) * kSolarTerms + term - 1);
+  const unsigned char* bytes = &data::kTerms[i * data::kInstantBytes];
+  const std::chrono::seconds since{Bytes16(bytes) | std::uint32_t{bytes[2]} << 16U};
+  return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{year} / 1 / 1}} +
+         std::chrono::seconds{data::kTermStep} * (term - 1) + since;
+}
+}  // namespace detail
+
+// The instant (UTC) at which term 1..24 of a Gregorian year of 1900..2200
+// begins, to the second.  Its uncertainty is that of ΔT (Earth's rotation):
+// seconds in the 20th century, about a minute by 2100 and several by 2200.
+[[nodiscard]] constexpr std::optional<std::chrono::sys_seconds> SolarTermInstant(
+    int year, int term) noexcept {
+  if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;
+  return detail::TermInstantAt(year, term);
+}
+
+namespace detail {
+inline constexpr int kFirstYearAtUtc8 = 1929;
+inline constexpr std::chrono::seconds kUtc8{8 * 3600};
+inline constexpr std::chrono::seconds kBeijingMeanTime{7 * 3600 + 45 * 60 + 40};
+
+// The civil day of a term instant at the meridian of its time.
+constexpr std::chrono::sys_days TermDay(int year, std::chrono::sys_seconds instant) noexcept {
+  const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
+  return std::chrono::floor<std::chrono::days>(instant + offset);
+}
+}  // namespace detail
+
+// The day on which term 1..24 falls in a Gregorian year of 1900..2200.
+[[nodiscard]] constexpr std::optional<std::chrono::year_month_day> SolarTermDate(
+    int year, int term) noexcept {
+  const auto instant = SolarTermInstant(year, term);
+  if (!instant) return std::nullopt;
+  return std::chrono::year_month_day{detail::TermDay(year, *instant)};
+}
+
+// The solar term that falls on the day, 1..24.
+[[nodiscard]] constexpr std::optional<int> SolarTermOn(std::chrono::year_month_day date) noexcept {
+  if (!date.ok()) return std::nullopt;
+  const int year = static_cast<int>(date.year());
+  if (year < kFirstYear || year > kLastYear) return std::nullopt;
+  const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
+  const std::chrono::sys_days day{date};
+  for (const int term : {2 * month - 1, 2 * month}) {
+    if (detail::TermDay(year, *SolarTermInstant(year, term)) == day) return term;
+  }
+  return std::nullopt;
+}
+
+template <detail::OtherCalendarDate Date>
+[[nodiscard]] constexpr std::optional<int> SolarTermOn(const Date& date) noexcept {
+  if (!date.ok()) return std::nullopt;
+  return SolarTermOn(std::chrono::year_month_day{std::chrono::sys_days{date}});
+}
+
+// The days of the 24 terms of a Gregorian year of 1900..2200, term 1 first.
+[[nodiscard]] constexpr std::optional<std::array<std::chrono::year_month_day, kSolarTerms>>
+SolarTermDates(int year) noexcept {
+  if (year < kFirstYear || year > kLastYear) return std::nullopt;
+  std::array<std::chrono::year_month_day, kSolarTerms> days{};
+  for (int term = 1; term <= kSolarTerms; ++term) {
+    days[static_cast<std::size_t>(term - 1)] = *SolarTermDate(year, term);
+  }
+  return days;
+}
+
+}  // namespace nongli

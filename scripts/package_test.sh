@@ -27,6 +27,17 @@ fi
 # A user's strictest warnings must not fire in the calendar's headers.
 strict="-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast -Werror"
 
+# Each header stands alone, with the user's strictest warnings: it includes
+# what it needs.
+for header in "$work/prefix/include/nongli"/*.h; do
+  name=$(basename "$header")
+  printf '#include <nongli/%s>\nint main() {}\n' "$name" >"$work/alone.cpp"
+  # shellcheck disable=SC2086
+  c++ -std=c++20 $strict -I"$work/prefix/include" -fsyntax-only "$work/alone.cpp" ||
+    fail "nongli/$name does not compile alone"
+done
+echo "each header compiles alone: $(cd "$work/prefix/include/nongli" && echo *.h)"
+
 # lunar_date ARGS... -> exit status, standard output and standard error.
 run_lunar_date() {  # run_lunar_date PROGRAM STATUS OUT ERR ARGS...
   local program=$1 status=$2 out=$3 err=$4
@@ -98,6 +109,13 @@ if [[ $(grep -c . <<<"$errors") != 1 || "$errors" != *C++20* ]]; then
   fail "C++17 did not give exactly one error, naming C++20"
 fi
 echo "C++17: one error: ${errors#*error: }"
+# A conversion's own header, alone, says so first.
+printf '#include <nongli/lunar.h>\nint main() {}\n' >"$work/old.cpp"
+# shellcheck disable=SC2086
+c++ -std=c++17 $cflags -c "$work/old.cpp" -o "$work/old.o" 2>"$work/old.log" &&
+  fail "nongli/lunar.h compiled as C++17"
+first=$(grep -m 1 -E 'error:' "$work/old.log" || true)
+[[ "$first" == *C++20* ]] || fail "C++17 with nongli/lunar.h: the first error does not name C++20: $first"
 
 # The consumer's standard stays: C++23 where the compiler has it.
 if c++ -std=c++23 -fsyntax-only -x c++ /dev/null 2>/dev/null; then

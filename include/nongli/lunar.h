@@ -4,6 +4,11 @@
 // conversion needs; nongli/calendar.h includes it with the rest.
 #pragma once
 
+#if !defined(__cplusplus) || \
+    (__cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L))
+#error "nongli needs C++20 or later: compile with -std=c++20 (or /std:c++20)"
+#endif
+
 #include <bit>
 #include <chrono>
 #include <compare>

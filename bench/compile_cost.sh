@@ -4,14 +4,16 @@
 # the same with the whole library, <nongli/calendar.h>, against the same unit
 # without the calendar (the standard headers the calendar includes, and the
 # same date arithmetic).  GCC, -O2, C++20.  The three units are compiled in
-# turn RUNS times (default 15), so that a machine whose speed drifts slows
-# all three alike; printed are the median CPU seconds (user + system) of each
-# and the differences.
+# turn RUNS times (default 21); printed are the fewest CPU seconds (user +
+# system) each took, and the differences.  The fewest, not the median: on a
+# shared machine the same compilation takes anything from its own time to
+# half as long again, as other work takes the processor, and that only ever
+# adds.
 #
 #   bash bench/compile_cost.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+runs=${1:-21}
 cxx=${CXX:-g++}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,11 +57,11 @@ units=(without lunar calendar)
 for ((i = 0; i < runs; ++i)); do
   for unit in "${units[@]}"; do seconds "$unit" >>"$work/$unit.times"; done
 done
-median() { sort -n "$work/$1.times" | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-without=$(median without)
-lunar=$(median lunar)
-calendar=$(median calendar)
-printf 'compile time, CPU seconds, median of %d runs in turn (%s -O2 -std=c++20):\n' "$runs" \
+fewest() { sort -n "$work/$1.times" | head -n 1; }
+without=$(fewest without)
+lunar=$(fewest lunar)
+calendar=$(fewest calendar)
+printf 'compile time, CPU seconds, the fewest of %d runs in turn (%s -O2 -std=c++20):\n' "$runs" \
   "$("$cxx" -dumpfullversion)"
 printf '  without the calendar                    %.3f s\n' "$without"
 printf '  with <nongli/lunar.h>, calling ToLunar  %.3f s  (%+.3f s)\n' "$lunar" \

@@ -26,7 +26,7 @@ cmake --build "$build" -j "$(nproc)" --target nongli_bench print_line >/dev/null
 table=$("$build/bench/nongli_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
   2>/dev/null | sed -n '/^| over all/,$p')
-compile=$(bash bench/compile_cost.sh 15)
+compile=$(bash bench/compile_cost.sh)
 printf '2013\n5\n21\n\n\n' >"$build/bench/input.txt"
 hyperfine --warmup 20 --runs 300 --style none --export-markdown "$build/bench/startup.md" \
   "$build/bench/print_line < $build/bench/input.txt > /dev/null" \

@@ -63,6 +63,20 @@ void WriteBytes(std::ostream& out, std::uint32_t value, int count) {
   }
 }
 
+// The months' bytes as lines of a string of the data, `per_line` months a
+// line, each line commented with the first day of its first month; the last
+// line ends the declaration.
+template <class WriteMonth>
+void WriteMonthLines(std::ostream& out, const Calendar& c, std::size_t per_line,
+                     const WriteMonth& write) {
+  for (std::size_t i = 0; i < c.months.size(); i += per_line) {
+    out << "    \"";
+    for (std::size_t j = i; j < i + per_line && j < c.months.size(); ++j) write(c.months[j]);
+    out << '"' << (i + per_line >= c.months.size() ? ";" : "") << "  // "
+        << ShowDay(c.months[i].first) << '\n';
+  }
+}
+
 std::int32_t LastDay() {
   return static_cast<std::int32_t>(
       std::chrono::sys_days{std::chrono::year{kLastYear} / 12 / 31}.time_since_epoch().count());
@@ -120,18 +134,12 @@ inline constexpr std::size_t kMonthCount = )"
 inline constexpr std::size_t kMonthBytes = 8;
 inline constexpr unsigned char kMonths[kMonthCount * kMonthBytes + 1] =  // + 1: the string's 0
 )";
-  for (std::size_t i = 0; i < c.months.size(); i += 2) {
-    out << "    \"";
-    for (std::size_t j = i; j < i + 2 && j < c.months.size(); ++j) {
-      const CalendarMonth& m = c.months[j];
-      WriteBytes(out, static_cast<std::uint32_t>(m.first - base), 4);
-      WriteBytes(out, static_cast<std::uint32_t>(m.year), 2);
-      WriteBytes(out, static_cast<std::uint32_t>(m.number), 1);
-      WriteBytes(out, m.leap ? 1U : 0U, 1);
-    }
-    out << '"' << (i + 2 >= c.months.size() ? ";" : "") << "  // " << ShowDay(c.months[i].first)
-        << '\n';
-  }
+  WriteMonthLines(out, c, 2, [&](const CalendarMonth& m) {
+    WriteBytes(out, static_cast<std::uint32_t>(m.first - base), 4);
+    WriteBytes(out, static_cast<std::uint32_t>(m.year), 2);
+    WriteBytes(out, static_cast<std::uint32_t>(m.number), 1);
+    WriteBytes(out, m.leap ? 1U : 0U, 1);
+  });
   out << R"(
 // The month holding day d (days since kMonthBase, 0 <= d <= last day
 // 2200-12-31) is k or k - 1, where k = (d * kMonthEstimateScale +
@@ -202,19 +210,13 @@ inline constexpr std::size_t kInstantBytes = )"
 // the one whose first day is in its comment.
 inline constexpr unsigned char kNewMoons[kMonthCount * kInstantBytes + 1] =  // + 1: the string's 0
 )";
-  for (std::size_t i = 0; i < c.months.size(); i += 4) {
-    out << "    \"";
-    for (std::size_t j = i; j < i + 4 && j < c.months.size(); ++j) {
-      const CalendarMonth& m = c.months[j];
-      const Seconds since = m.new_moon + kChinaOffset - static_cast<Seconds>(m.first) * kDay;
-      if (since < 0 || since >= Seconds{1} << (8 * kInstantBytes)) {
-        throw std::runtime_error("a new moon does not fit its bytes: " + ShowMonth(m));
-      }
-      WriteBytes(out, static_cast<std::uint32_t>(since), kInstantBytes);
+  WriteMonthLines(out, c, 4, [&](const CalendarMonth& m) {
+    const Seconds since = m.new_moon + kChinaOffset - static_cast<Seconds>(m.first) * kDay;
+    if (since < 0 || since >= Seconds{1} << (8 * kInstantBytes)) {
+      throw std::runtime_error("a new moon does not fit its bytes: " + ShowMonth(m));
     }
-    out << '"' << (i + 4 >= c.months.size() ? ";" : "") << "  // " << ShowDay(c.months[i].first)
-        << '\n';
-  }
+    WriteBytes(out, static_cast<std::uint32_t>(since), kInstantBytes);
+  });
   out << R"(
 
 // The 24 solar terms of each Gregorian year 1899..2200: term t (1 = 小寒 285°

@@ -12,46 +12,24 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
+
+#include "child_process.h"
 
 namespace nongli::test {
 
 namespace {
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  pointers.reserve(strings.size() + 1);
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
+// The program under its pinned clock, in a UTF-8 locale unless the run's
+// environment names another.
 [[noreturn]] void Exec(const CliRun& run) {
   std::vector<std::string> argv;
   if (!run.clock.empty()) argv = {NONGLI_FAKETIME, run.clock};
   argv.push_back(run.program);
   argv.insert(argv.end(), run.args.begin(), run.args.end());
-  // NO_FAKE_STAT: faketime pins the clock only, not file times.
-  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TZ=UTC", "LC_ALL=C.UTF-8",
-                                  "NO_FAKE_STAT=1"};
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-  }
-  for (const std::string& entry : run.environment) {
-    const std::string name = entry.substr(0, entry.find('=') + 1);
-    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
-    env.push_back(entry);
-  }
-  auto args = Pointers(argv);
-  auto envp = Pointers(env);
-  ::execve(args[0], args.data(), envp.data());
-  ::_exit(127);
-}
-
-int WaitStatus(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
+  environment.insert(environment.end(), run.environment.begin(), run.environment.end());
+  ExecIn(std::move(argv), environment);
 }
 
 // Reads what is there; false at the end (a terminal's end is EIO).

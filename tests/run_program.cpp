@@ -13,49 +13,23 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "child_process.h"
+
 namespace nongli::test {
 
 namespace {
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(what); }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  pointers.reserve(strings.size() + 1);
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// faketime CLOCK nongli (or the program alone for an empty clock), in a small
-// fixed environment.
+// faketime CLOCK nongli (or the program alone for an empty clock), in the C
+// locale unless `extra` names another.
 [[noreturn]] void ExecProgram(const std::string& clock, const std::vector<std::string>& extra,
                               const std::string& program = NONGLI_PROGRAM) {
-  std::vector<std::string> argv = {NONGLI_FAKETIME, clock, program};
-  if (clock.empty()) argv = {program};
-  // NO_FAKE_STAT: faketime pins the clock only, not file times (its stat
-  // wrappers also upset a sanitized program loading a locale).
-  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TZ=UTC", "LC_ALL=C", "NO_FAKE_STAT=1"};
-  // A sanitized build keeps its options.
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-  }
-  for (const std::string& entry : extra) {
-    const std::string name = entry.substr(0, entry.find('=') + 1);
-    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
-    env.push_back(entry);
-  }
-  auto args = Pointers(argv);
-  auto envp = Pointers(env);
-  ::execve(args[0], args.data(), envp.data());
-  ::_exit(127);
-}
-
-int WaitStatus(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::vector<std::string> environment = {"LC_ALL=C"};
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  ExecIn(clock.empty() ? std::vector<std::string>{program}
+                       : std::vector<std::string>{NONGLI_FAKETIME, clock, program},
+         environment);
 }
 
 void ReadAvailable(int fd, std::string& into, bool& open) {

@@ -3,8 +3,10 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
+#include <cstddef>
+#include <string_view>
+
+#include "platform/iconv_text.h"
 
 namespace nongli::gbk {
 
@@ -14,24 +16,13 @@ std::string FromCodeset(const std::string& text, const std::string& codeset) {
   });
   if (ascii) return text;
   iconv_t cd = iconv_open("GBK//TRANSLIT", codeset.c_str());
-  // iconv_open's failure value is (iconv_t)-1.
-  if (cd == reinterpret_cast<iconv_t>(-1)) return text;  // NOLINT(performance-no-int-to-ptr)
-  std::string out;
-  std::array<char, 256> chunk{};
-  char* in = const_cast<char*>(text.data());
-  std::size_t in_left = text.size();
-  while (in_left > 0) {
-    char* dst = chunk.data();
-    std::size_t dst_left = chunk.size();
-    const std::size_t rc = iconv(cd, &in, &in_left, &dst, &dst_left);
-    out.append(chunk.data(), chunk.size() - dst_left);
-    if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      // An invalid or unconvertible byte: mark it and go on after it.
-      out.push_back('?');
-      ++in;
-      --in_left;
-    }
-  }
+  if (iconv_text::Failed(cd)) return text;
+  // An invalid or unconvertible byte: mark it and go on after it.
+  std::string out =
+      iconv_text::ConvertAll(cd, text, [](std::string& to, std::string_view, std::size_t) {
+        to.push_back('?');
+        return std::size_t{1};
+      });
   iconv_close(cd);
   return out;
 }

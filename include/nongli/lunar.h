@@ -66,6 +66,9 @@ inline constexpr auto kLastOffset = static_cast<std::uint32_t>((kLastDay - kMont
 constexpr std::uint32_t Bytes16(const unsigned char* bytes) noexcept {
   return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8U;
 }
+constexpr std::uint32_t Bytes24(const unsigned char* bytes) noexcept {
+  return Bytes16(bytes) | std::uint32_t{bytes[2]} << 16U;
+}
 // (Written out whole, so that the compiler reads the four bytes with one load.)
 constexpr std::uint32_t Bytes32(const unsigned char* bytes) noexcept {
   return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8U | std::uint32_t{bytes[2]} << 16U |

@@ -64,7 +64,7 @@ constexpr LunarMonth MonthAt(std::size_t i) noexcept {
 // first day.
 constexpr std::chrono::seconds NewMoonSeconds(std::size_t i) noexcept {
   const unsigned char* bytes = &data::kNewMoons[i * data::kInstantBytes];
-  return std::chrono::seconds{Bytes16(bytes) | std::uint32_t{bytes[2]} << 16U};
+  return std::chrono::seconds{Bytes24(bytes)};
 }
 
 }  // namespace detail

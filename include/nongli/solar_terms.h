@@ -27,7 +27,7 @@ namespace detail {
 constexpr std::chrono::sys_seconds TermInstantAt(int year, int term) noexcept {
   const auto i = static_cast<std::size_t>((year - kYearBase) * kSolarTerms + term - 1);
   const unsigned char* bytes = &data::kTerms[i * data::kInstantBytes];
-  const std::chrono::seconds since{Bytes16(bytes) | std::uint32_t{bytes[2]} << 16U};
+  const std::chrono::seconds since{Bytes24(bytes)};
   return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{year} / 1 / 1}} +
          std::chrono::seconds{data::kTermStep} * (term - 1) + since;
 }

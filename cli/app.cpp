@@ -8,6 +8,8 @@
 #include "cli/arguments.h"
 #include "cli/day_facts.h"
 #include "cli/day_text.h"
+#include "cli/icalendar.h"
+#include "cli/ics_events.h"
 #include "cli/json.h"
 #include "cli/month_grid.h"
 #include "nongli/calendar.h"
@@ -114,6 +116,41 @@ void WriteJson(long first, long last, Script script, Output& out) {
   out.Json("\n]\n");
 }
 
+// The days of the months as an iCalendar file, an event at a time.
+void WriteIcs(long first, long last, std::chrono::sys_seconds stamp, const IcsOptions& options,
+              Output& out) {
+  out.Calendar(ical::CalendarBegin("-//nongli//nongli-cal " NONGLI_VERSION "//ZH",
+                                   IcsCalendarName(options.script)));
+  // Only the calendar's range has events.
+  const sys_days from = std::max(sys_days{MonthAt(first) / 1}, kFirstDay);
+  const sys_days to = std::min(sys_days{MonthAt(last) / std::chrono::last}, kLastDay);
+  for (sys_days day = from; day <= to; day += std::chrono::days{1}) {
+    for (const ical::Event& event : EventsOn(day, options)) {
+      out.Calendar(ical::EventText(event, stamp));
+    }
+  }
+  out.Calendar(ical::CalendarEnd());
+}
+
+// The stamp of iCalendar's events: SOURCE_DATE_EPOCH's, else now.
+std::variant<std::chrono::sys_seconds, std::string> Stamp(const Context& context) {
+  if (context.source_date_epoch) {
+    const std::string& text = *context.source_date_epoch;
+    // Up to the end of 9999, the last year an iCalendar date can name.
+    constexpr long long kLast = 253402300799;
+    long long seconds = 0;
+    bool valid = !text.empty() && text.size() <= 12;
+    for (const char c : text) {
+      valid = valid && c >= '0' && c <= '9';
+      if (valid) seconds = seconds * 10 + (c - '0');
+    }
+    if (!valid || seconds > kLast) return "invalid SOURCE_DATE_EPOCH " + Quote(text);
+    return std::chrono::sys_seconds{std::chrono::seconds{seconds}};
+  }
+  if (!context.now) return std::string("cannot read the clock");
+  return *context.now;
+}
+
 // The months as grids, a row of months at a time.  The layout is wide
 // unless asked otherwise or the months wanted side by side (three, or -c's)
 // do not fit the width that way.
@@ -166,6 +203,13 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
   }
   if (arguments.json) {
     WriteJson(first, last, writing.json, out);
+    return 0;
+  }
+  if (arguments.ics) {
+    const auto stamp = Stamp(context);
+    if (const auto* error = std::get_if<std::string>(&stamp)) return NoAnswer(out, *error);
+    WriteIcs(first, last, std::get<std::chrono::sys_seconds>(stamp),
+             IcsOptions{.script = writing.text, .daily_notes = arguments.ics_days}, out);
     return 0;
   }
   const GridOptions options{

@@ -666,6 +666,95 @@ TEST(CliJsonEndToEndTest, MonthsAndYearsAreArraysOfDays) {
 }
 
 // ---------------------------------------------------------------------------
+// iCalendar, exactly (python3-icalendar reads whole years: ics_test.py)
+
+// June 2024 as RFC 5545 writes it: CR LF line ends, the lines folded at 75
+// octets, DTSTAMP the clock's time in UTC, DTEND the day after.  Its days
+// are the grid's (kJune2024); 五月 has 30 days, as 六月初一 is 6 July (the
+// grid of July); the instants are the calendar's to the second, which give
+// the minutes published (夏至 2024-06-20 20:51 UT, the US Naval
+// Observatory's; 芒种 12:10 at UTC+8, the Hong Kong Observatory's).
+const std::string kJune2024Ics =
+    "BEGIN:VCALENDAR\r\n"
+    "VERSION:2.0\r\n"
+    "PRODID:-//nongli//nongli-cal " NONGLI_VERSION
+    "//ZH\r\n"
+    "CALSCALE:GREGORIAN\r\n"
+    "X-WR-CALNAME:农历\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:term-2024-11@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20240605\r\n"
+    "DTEND;VALUE=DATE:20240606\r\n"
+    "SUMMARY:芒种\r\n"
+    "DESCRIPTION:2024-06-05 04:09:47 UTC\\n北京时间 2024-06-05 12:09:47 (UTC+\r\n"
+    " 8)\r\n"
+    "CATEGORIES:节气\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:month-2024-05@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20240606\r\n"
+    "DTEND;VALUE=DATE:20240607\r\n"
+    "SUMMARY:甲辰年五月\r\n"
+    "DESCRIPTION:甲辰龙年五月初一\\n五月大 30天\r\n"
+    "CATEGORIES:农历\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:festival-2024-dragon-boat@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20240610\r\n"
+    "DTEND;VALUE=DATE:20240611\r\n"
+    "SUMMARY:端午节\r\n"
+    "DESCRIPTION:甲辰年五月初五\r\n"
+    "CATEGORIES:节日\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:term-2024-12@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20240621\r\n"
+    "DTEND;VALUE=DATE:20240622\r\n"
+    "SUMMARY:夏至\r\n"
+    "DESCRIPTION:2024-06-20 20:50:54 UTC\\n北京时间 2024-06-21 04:50:54 (UTC+\r\n"
+    " 8)\r\n"
+    "CATEGORIES:节气\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+TEST(CliIcsEndToEndTest, AMonthExactly) {
+  ExpectAnswer(Cal({"--ics", "2024-06"}), kJune2024Ics);
+  // The clock read in UTC whatever TZ says; SOURCE_DATE_EPOCH in its place.
+  const auto stamped = [](const std::string& stamp) {
+    std::string ics = kJune2024Ics;
+    for (std::size_t at = ics.find("20240610T120000Z"); at != std::string::npos;
+         at = ics.find("20240610T120000Z", at + stamp.size())) {
+      ics.replace(at, stamp.size(), stamp);
+    }
+    return ics;
+  };
+  CliRun china;
+  china.args = {"--ics", "jun", "2024"};
+  china.clock = "2024-06-10 20:00:00";
+  china.environment = {"TZ=Asia/Shanghai"};
+  ExpectAnswer(RunCli(china), stamped("20240610T120000Z"));
+  ExpectAnswer(Cal({"--ics", "2024-06"}, {"SOURCE_DATE_EPOCH=1735689600"}),
+               stamped("20250101T000000Z"));
+  const CliOutcome bad = Cal({"--ics", "2024-06"}, {"SOURCE_DATE_EPOCH=yesterday"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "nongli-cal: invalid SOURCE_DATE_EPOCH 'yesterday'\n");
+  // Beyond the calendar's range: a calendar without events.
+  const CliOutcome outside = Cal({"--ics", "1899"});
+  EXPECT_EQ(outside.status, 0);
+  EXPECT_EQ(outside.out,
+            kJune2024Ics.substr(0, kJune2024Ics.find("BEGIN:VEVENT")) + "END:VCALENDAR\r\n");
+}
+
+// ---------------------------------------------------------------------------
 // Character sets
 
 class CliLocaleTest : public testing::Test {
@@ -732,8 +821,9 @@ TEST_F(CliLocaleTest, GbkLocale) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, test::Gbk("nongli-cal: lunar date '2023-闰3-01' does not exist: 2023 "
                                      "has no leap 3rd month (its leap month is the 2nd)\n"));
-    // JSON stays UTF-8.
+    // JSON and iCalendar stay UTF-8.
     ExpectAnswer(RunIn(locale, {"--json", "2024-06-10"}), Cal({"--json", "2024-06-10"}).out);
+    ExpectAnswer(RunIn(locale, {"--ics", "2024-06"}), kJune2024Ics);
     const CliOutcome help = RunIn(locale, {"--help"});
     EXPECT_NE(help.out.find(test::Gbk("闰4")), std::string::npos);
   }
@@ -773,6 +863,21 @@ TEST_F(CliLocaleTest, Big5LocaleInTraditionalCharacters) {
   ExpectAnswer(RunIn("zh_TW.BIG5", {"--json", "2024-06-10"}), Cal({"--json", "2024-06-10"}).out);
   const CliOutcome json = RunIn("zh_TW.BIG5", {"--json", "--script=traditional", "2024-06-10"});
   EXPECT_EQ(test::Python(json.out, "print(value['festival'], value['animal'])\n"), "端午節 龍\n");
+  // iCalendar: UTF-8, in the locale's script as the grid is, or as asked.
+  const std::string traditional_ics = [] {
+    std::string ics = Traditional(kJune2024Ics);
+    for (const auto& [simplified, traditional] : std::vector<std::pair<std::string, std::string>>{
+             {"农历", "農曆"}, {"北京时间", "北京時間"}}) {
+      for (std::size_t at = ics.find(simplified); at != std::string::npos;
+           at = ics.find(simplified, at + traditional.size())) {
+        ics.replace(at, simplified.size(), traditional);
+      }
+    }
+    return ics;
+  }();
+  ExpectAnswer(RunIn("zh_TW.BIG5", {"--ics", "2024-06"}), traditional_ics);
+  ExpectAnswer(Cal({"--ics", "--script=traditional", "2024-06"}), traditional_ics);
+  ExpectAnswer(RunIn("zh_TW.BIG5", {"--ics", "--script=simplified", "2024-06"}), kJune2024Ics);
 }
 
 TEST(CliEndToEndTest, ScriptByTheLocalesNameOrTheOption) {

@@ -412,9 +412,9 @@ inline constexpr WorkingWeekendRecord kWorkingWeekends[] = {
 };
 
 // Replaced by a later notice in data/holidays.txt:
-//   2003 劳动节: line 52 replaces line 48
-//   2019 劳动节: line 187 replaces line 181
-//   2020 春节: line 198 replaces line 191
+//   2003 劳动节: line 64 replaces line 60
+//   2019 劳动节: line 199 replaces line 193
+//   2020 春节: line 210 replaces line 203
 
 }  // namespace nongli::data
 // clang-format on

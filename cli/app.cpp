@@ -125,7 +125,7 @@ void WriteIcs(long first, long last, std::chrono::sys_seconds stamp, const IcsOp
   const sys_days from = std::max(sys_days{MonthAt(first) / 1}, kFirstDay);
   const sys_days to = std::min(sys_days{MonthAt(last) / std::chrono::last}, kLastDay);
   for (sys_days day = from; day <= to; day += std::chrono::days{1}) {
-    for (const ical::Event& event : EventsOn(day, options)) {
+    for (const ical::Event& event : EventsOn(day, options, from)) {
       out.Calendar(ical::EventText(event, stamp));
     }
   }

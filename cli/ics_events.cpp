@@ -1,10 +1,12 @@
 #include "cli/ics_events.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
 
 #include "cli/day_facts.h"
+#include "nongli/holidays.h"
 
 namespace nongli::cli {
 
@@ -23,12 +25,19 @@ struct Words {
   std::string_view days;         // after a count of days
   std::string_view china_time;   // UTC+8, from 1929
   std::string_view mean_time;    // Beijing's mean time, before
+  std::string_view holidays;     // the category of days off and days worked
+  std::string_view days_off;     // after the holidays' names
+  std::string_view day_worked;   // after the holiday's name
+  std::string_view and_;         // between two holidays' names
+  std::string_view to;           // between two dates
 };
 
 // The program's own words, in each script.
 constexpr std::array<Words, 2> kWords = {{
-    {"农历", "农历", "节气", "节日", "大", "小", "天", "北京时间", "北京地方平时"},
-    {"農曆", "農曆", "節氣", "節日", "大", "小", "天", "北京時間", "北京地方平時"},
+    {"农历", "农历", "节气", "节日", "大", "小", "天", "北京时间", "北京地方平时", "节假日", "放假",
+     "调休上班", "、", "至"},
+    {"農曆", "農曆", "節氣", "節日", "大", "小", "天", "北京時間", "北京地方平時", "節假日", "放假",
+     "調休上班", "、", "至"},
 }};
 
 const Words& WordsOf(Script script) { return kWords[script == Script::Traditional ? 1 : 0]; }
@@ -37,6 +46,11 @@ const Words& WordsOf(Script script) { return kWords[script == Script::Traditiona
 constexpr std::array<std::string_view, kLunarFestivals> kFestivalKeys = {
     "spring",     "lantern",      "dragon-boat", "qixi",
     "mid-autumn", "double-ninth", "laba",        "new-years-eve"};
+
+// The holidays in the order of Holiday, as UIDs name them.
+constexpr std::array<std::string_view, kHolidays> kHolidayKeys = {
+    "new-years-day", "spring-festival", "qingming",     "labour-day",
+    "dragon-boat",   "mid-autumn",      "national-day", "victory-day"};
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -98,9 +112,71 @@ ical::Event FestivalEvent(sys_days day, LunarFestival festival, const LunarDate&
   return event;
 }
 
+// The notice's title and date, as the data cites it.
+std::string Notice(const HolidayNotice& notice) {
+  std::string text = "《" + std::string(notice.title) + "》";
+  if (notice.date != "?") text += " " + std::string(notice.date);
+  return text;
+}
+
+// A stretch of days off, from its first day to its last, as one event
+// named by its holidays (国庆节、中秋节 放假).  Its UID names the holiday
+// and the year of its first statutory day (2024's 元旦 begins on
+// 2023-12-30).
+ical::Event HolidayEvent(sys_days first, const Words& words, Script script) {
+  sys_days last = first;
+  while (HolidayOn(last + std::chrono::days{1})) last += std::chrono::days{1};
+  std::vector<Holiday> holidays;
+  std::optional<sys_days> statutory;
+  Holiday named = HolidayOn(first)->holiday;
+  for (sys_days d = first; d <= last; d += std::chrono::days{1}) {
+    const HolidayInfo info = *HolidayOn(d);
+    if (std::find(holidays.begin(), holidays.end(), info.holiday) == holidays.end())
+      holidays.push_back(info.holiday);
+    if (info.statutory && !statutory) {
+      statutory = d;
+      named = info.holiday;
+    }
+  }
+  const int year = static_cast<int>(std::chrono::year_month_day{statutory.value_or(first)}.year());
+  std::string summary;
+  for (const Holiday holiday : holidays) {
+    if (!summary.empty()) summary += words.and_;
+    summary += Name(holiday, script);
+  }
+  ical::Event event{.uid = "holiday-" + std::to_string(year) + "-" +
+                           std::string(kHolidayKeys[static_cast<std::size_t>(named)]) + "@nongli",
+                    .first = first,
+                    .last = last,
+                    .summary = summary + " " + std::string(words.days_off)};
+  event.description = IsoDate(std::chrono::year_month_day{first}) + " ";
+  if (last > first) {
+    event.description +=
+        std::string(words.to) + " " + IsoDate(std::chrono::year_month_day{last}) + " ";
+  }
+  event.description += std::to_string((last - first).count() + 1) + std::string(words.days);
+  if (const std::optional<HolidayNotice> notice = HolidayNoticeOn(first)) {
+    event.description += "\n" + Notice(*notice);
+  }
+  event.categories = {std::string(words.holidays)};
+  return event;
+}
+
+// A weekend day worked for a holiday (国庆节 调休上班).
+ical::Event WorkdayEvent(sys_days day, Holiday holiday, const Words& words, Script script) {
+  ical::Event event =
+      OneDay("workday-" + IsoDate(std::chrono::year_month_day{day}) + "@nongli", day,
+             std::string(Name(holiday, script)) + " " + std::string(words.day_worked));
+  if (const std::optional<HolidayNotice> notice = HolidayNoticeOn(day)) {
+    event.description = Notice(*notice);
+  }
+  event.categories = {std::string(words.holidays)};
+  return event;
+}
+
 }  // namespace
 
-std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options) {
+std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_days from) {
   std::vector<ical::Event> events;
   const std::optional<LunarDate> lunar = ToLunar(day);
   if (!lunar) return events;
@@ -118,6 +194,14 @@ std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options) {
   }
   if (const std::optional<LunarFestival> festival = LunarFestivalOn(day)) {
     events.push_back(FestivalEvent(day, *festival, *lunar, words, options.script));
+  }
+  if (HolidayOn(day) && (day == from || !HolidayOn(day - std::chrono::days{1}))) {
+    sys_days first = day;
+    while (HolidayOn(first - std::chrono::days{1})) first -= std::chrono::days{1};
+    events.push_back(HolidayEvent(first, words, options.script));
+  }
+  if (const std::optional<Holiday> holiday = WorkingWeekendOn(day)) {
+    events.push_back(WorkdayEvent(day, *holiday, words, options.script));
   }
   return events;
 }

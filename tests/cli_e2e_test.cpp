@@ -673,7 +673,9 @@ TEST(CliJsonEndToEndTest, MonthsAndYearsAreArraysOfDays) {
 // are the grid's (kJune2024); 五月 has 30 days, as 六月初一 is 6 July (the
 // grid of July); the instants are the calendar's to the second, which give
 // the minutes published (夏至 2024-06-20 20:51 UT, the US Naval
-// Observatory's; 芒种 12:10 at UTC+8, the Hong Kong Observatory's).
+// Observatory's; 芒种 12:10 at UTC+8, the Hong Kong Observatory's); 端午's
+// day off is the State Council's notice of 2023-10-25 for 2024 (the weekend
+// before it joined, which the notice does not list as days off).
 const std::string kJune2024Ics =
     "BEGIN:VCALENDAR\r\n"
     "VERSION:2.0\r\n"
@@ -710,6 +712,17 @@ const std::string kJune2024Ics =
     "SUMMARY:端午节\r\n"
     "DESCRIPTION:甲辰年五月初五\r\n"
     "CATEGORIES:节日\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:holiday-2024-dragon-boat@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20240610\r\n"
+    "DTEND;VALUE=DATE:20240611\r\n"
+    "SUMMARY:端午节 放假\r\n"
+    "DESCRIPTION:2024-06-10 1天\\n《国务院办公厅关于2024年部分节假\r\n"
+    " 日安排的通知（国办发明电〔2023〕7号）》 2023-10-25\r\n"
+    "CATEGORIES:节假日\r\n"
     "TRANSP:TRANSPARENT\r\n"
     "END:VEVENT\r\n"
     "BEGIN:VEVENT\r\n"
@@ -866,8 +879,11 @@ TEST_F(CliLocaleTest, Big5LocaleInTraditionalCharacters) {
   // iCalendar: UTF-8, in the locale's script as the grid is, or as asked.
   const std::string traditional_ics = [] {
     std::string ics = Traditional(kJune2024Ics);
-    for (const auto& [simplified, traditional] : std::vector<std::pair<std::string, std::string>>{
-             {"农历", "農曆"}, {"北京时间", "北京時間"}}) {
+    for (const auto& [simplified, traditional] :
+         std::vector<std::pair<std::string, std::string>>{// The notice's title as it was published.
+                                                          {"农历", "農曆"},
+                                                          {"北京时间", "北京時間"},
+                                                          {"部分節假", "部分节假"}}) {
       for (std::size_t at = ics.find(simplified); at != std::string::npos;
            at = ics.find(simplified, at + traditional.size())) {
         ics.replace(at, simplified.size(), traditional);

@@ -963,21 +963,21 @@ TEST(CliIcsTest, OneEventAPieceStampedBySourceDateEpochOrTheClock) {
   context.now = sys_days{2024y / 6 / 10} + 8h;
   Recorder out;
   EXPECT_EQ(cli::Run({"--ics", "2024-06"}, context, out), 0);
-  // The head, 芒种, 五月, 端午节, 夏至, the tail.
-  ASSERT_EQ(out.calendar.size(), 6U);
+  // The head, 芒种, 五月, 端午节, its day off, 夏至, the tail.
+  ASSERT_EQ(out.calendar.size(), 7U);
   EXPECT_TRUE(out.calendar[0].starts_with("BEGIN:VCALENDAR\r\n"));
   EXPECT_TRUE(
       out.calendar[1].starts_with("BEGIN:VEVENT\r\nUID:term-2024-11@nongli\r\n"
                                   "DTSTAMP:20240610T080000Z\r\n"))
       << out.calendar[1];
-  EXPECT_EQ(out.calendar[5], "END:VCALENDAR\r\n");
+  EXPECT_EQ(out.calendar[6], "END:VCALENDAR\r\n");
   EXPECT_TRUE(out.text.empty() && out.json.empty());
   // SOURCE_DATE_EPOCH in place of the clock: seconds since 1970, digits only.
   context.now.reset();
   context.source_date_epoch = "1735689600";  // 2025-01-01 00:00:00 UTC
   Recorder pinned;
   EXPECT_EQ(cli::Run({"--ics", "2024-06"}, context, pinned), 0);
-  ASSERT_EQ(pinned.calendar.size(), 6U);
+  ASSERT_EQ(pinned.calendar.size(), 7U);
   EXPECT_NE(pinned.calendar[1].find("DTSTAMP:20250101T000000Z\r\n"), std::string::npos);
   for (const std::string bad : {"", "-1", "1e9", " 1", "253402300800"}) {
     context.source_date_epoch = bad;

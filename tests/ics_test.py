@@ -10,7 +10,10 @@ same from run to run and from range to range.  The writer itself is fed long
 texts full of characters to escape and to fold (through ics_probe), and what
 the parser reads back must be those texts.
 
-Usage: ics_test.py NONGLI_CAL ICS_PROBE FAKETIME [--require]
+The holidays and the weekend days worked are checked against the data's
+source, data/holidays.txt, read here (the library's are generated from it).
+
+Usage: ics_test.py NONGLI_CAL ICS_PROBE FAKETIME HOLIDAYS_TXT [--require]
 Exit 77 (skipped) when python3-icalendar is missing, unless --require.
 """
 
@@ -32,7 +35,7 @@ except ImportError:
     print("python3-icalendar is not installed: skipped")
     sys.exit(77)
 
-CAL, PROBE, FAKETIME = sys.argv[1:4]
+CAL, PROBE, FAKETIME, HOLIDAYS = sys.argv[1:5]
 ENV = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C.UTF-8"}
 failures = []
 
@@ -168,6 +171,92 @@ def expected_events(days, first, last, daily_notes):
     return events
 
 
+HOLIDAY_NAMES = {"元旦": "元旦", "春节": "春节", "清明": "清明节", "劳动节": "劳动节", "端午": "端午节",
+                 "中秋": "中秋节", "国庆": "国庆节", "抗战胜利纪念日": "抗战胜利纪念日"}
+HOLIDAY_KEYS = {"元旦": "new-years-day", "春节": "spring-festival", "清明节": "qingming",
+                "劳动节": "labour-day", "端午节": "dragon-boat", "中秋节": "mid-autumn",
+                "国庆节": "national-day", "抗战胜利纪念日": "victory-day"}
+
+
+def days_of(field):
+    """DATE or DATE..DATE."""
+    first, _, last = field.partition("..")
+    day = datetime.date.fromisoformat(first)
+    end = datetime.date.fromisoformat(last or first)
+    while day <= end:
+        yield day
+        day += datetime.timedelta(days=1)
+
+
+def holiday_data():
+    """From data/holidays.txt: day -> (holiday name, statutory, notice) for
+    the days off, and day -> (holiday name, notice) for the days worked."""
+    lines = {}
+    notice = None
+    for line in open(HOLIDAYS, encoding="utf-8"):
+        words = line.split()
+        if not words or words[0].startswith("#"):
+            continue
+        if words[0] == "notice":
+            notice = "《" + words[2] + "》" + ("" if words[1] == "?" else " " + words[1])
+            continue
+        name = HOLIDAY_NAMES[words[0]]
+        fields = {"off": words[1]}
+        key = None
+        for word in words[2:]:
+            if word.startswith("共"):  # the count the notice states
+                key = None
+            elif word in ("法定", "中秋", "班"):
+                key = word
+            else:
+                fields.setdefault(key, []).append(word)
+        statutory = {d for f in fields["法定"] for d in days_of(f)}
+        # A later line for the same holiday of the same year replaces it.
+        lines[(name, min(statutory).year)] = (name, fields, statutory, notice)
+    off, worked = {}, {}
+    for name, fields, statutory, notice in lines.values():
+        mid_autumn = {d for f in fields.get("中秋", []) for d in days_of(f)}
+        for day in days_of(fields["off"]):
+            if day in mid_autumn and day not in statutory:
+                off[day] = ("中秋节", True, notice)
+            else:
+                off[day] = (name, day in statutory or day in mid_autumn, notice)
+        for f in fields.get("班", []):
+            for day in days_of(f):
+                worked[day] = (name, notice)
+    return off, worked
+
+
+def expected_holidays(first, last):
+    """UID -> (first day, last day, summary, description) of the stretches of
+    days off that reach into first..last, and of the days worked in it."""
+    off, worked = holiday_data()
+    events = {}
+    one = datetime.timedelta(days=1)
+    for day in sorted(off):
+        if day - one in off:
+            continue
+        end = day
+        while end + one in off:
+            end += one
+        if end < first or day > last:
+            continue
+        stretch = [day + i * one for i in range((end - day).days + 1)]
+        names = []
+        for d in stretch:
+            if off[d][0] not in names:
+                names.append(off[d][0])
+        statutory = next(d for d in stretch if off[d][1])
+        uid = f"holiday-{statutory.year}-{HOLIDAY_KEYS[off[statutory][0]]}@nongli"
+        span = f"{day} 至 {end} " if end > day else f"{day} "
+        events[uid] = (day, end, "、".join(names) + " 放假",
+                       f"{span}{len(stretch)}天\n{off[day][2]}")
+    for day, (name, notice) in worked.items():
+        if first <= day <= last:
+            events[f"workday-{day}@nongli"] = (day, day, name + " 调休上班", notice)
+    return events
+
+
 def check_term_instant(uid, date, description, term_number):
     match = re.fullmatch(r"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) UTC\n北京时间 "
                          r"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) \(UTC\+8\)", description)
@@ -205,6 +294,8 @@ def check_calendar(args, first, last, daily_notes, stamp):
     months = (end.year - start.year) * 12 + end.month - start.month + 2
     wide = json.loads(run(["--json", "-B1", f"-A{months}", start.strftime("%Y-%m")]))
     expected = expected_events(wide, first, last, daily_notes)
+    for uid, (day, end, summary, description) in expected_holidays(start, end).items():
+        expected[uid] = (day, summary, description, ["节假日"], end)
 
     events = calendar.walk("VEVENT")
     uids = [text(e, "UID") for e in events]
@@ -221,12 +312,13 @@ def check_calendar(args, first, last, daily_notes, stamp):
     for event, uid in zip(events, uids):
         if uid not in expected:
             continue
-        date, summary, description, cats = expected[uid]
+        date, summary, description, cats, *last_day = expected[uid] + ()
+        last_day = last_day[0] if last_day else date
         check(isinstance(date_of(event, "DTSTART"), datetime.date)
               and not isinstance(date_of(event, "DTSTART"), datetime.datetime),
               f"{uid}: DTSTART is not a DATE")
         check(date_of(event, "DTSTART") == date, f"{uid}: DTSTART {date_of(event, 'DTSTART')}")
-        check(date_of(event, "DTEND") == date + datetime.timedelta(days=1), f"{uid}: DTEND")
+        check(date_of(event, "DTEND") == last_day + datetime.timedelta(days=1), f"{uid}: DTEND")
         check(date_of(event, "DTSTAMP") == stamp, f"{uid}: DTSTAMP {date_of(event, 'DTSTAMP')}")
         check(text(event, "SUMMARY") == summary, f"{uid}: SUMMARY {text(event, 'SUMMARY')!r}")
         check(text(event, "TRANSP") == "TRANSPARENT", f"{uid}: TRANSP")
@@ -247,8 +339,15 @@ STAMP = datetime.datetime(2025, 3, 1, 8, 0, tzinfo=datetime.timezone.utc)
 # The year: 24 terms, 12 months' first days (2025's 闰六月 among them; 腊月
 # begins in 2026), 8 festivals (腊八 and 除夕 of 甲辰 in January).
 year, year_uids, count = check_calendar(["--ics", "2025"], "2025-01-01", "2025-12-31", False, STAMP)
-check(count == 24 + 12 + 8, f"2025: {count} events")
+# 6 stretches of days off (国庆 and 中秋 one) and 5 weekend days worked.
+check(count == 24 + 12 + 8 + 6 + 5, f"2025: {count} events")
 check("month-2025-06-leap@nongli" in year_uids, "2025: no 闰六月")
+# 2025-01-26, a Sunday, worked for 春节; 除夕 (2025-01-28) the first day off.
+check("workday-2025-01-26@nongli" in year_uids and "holiday-2025-spring-festival@nongli" in year_uids,
+      "2025: 春节's days")
+check("SUMMARY:国庆节、中秋节 放假\r\n".encode() in year, "2025: no 国庆节、中秋节")
+# A range that begins inside a stretch of days off still has it, whole.
+check_calendar(["--ics", "2025-02"], "2025-02-01", "2025-02-28", False, STAMP)
 # With the lunar date of every other day.
 _, _, with_days = check_calendar(["--ics-days", "2025"], "2025-01-01", "2025-12-31", True, STAMP)
 check(with_days == count + 365 - 12, f"2025 with days: {with_days} events")

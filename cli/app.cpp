@@ -321,6 +321,11 @@ std::string HelpText(Script script) {
          "      --json             answer in JSON (UTF-8): one object for a day, an\n"
          "                           array of the days of the months shown, one\n"
          "                           object a line\n"
+         "      --ics              write the months as an iCalendar file (RFC 5545,\n"
+         "                           UTF-8) for calendar applications: lunar months,\n"
+         "                           solar terms, festivals, public holidays and the\n"
+         "                           weekend days worked, as all-day events\n"
+         "      --ics-days         --ics with the lunar date of every day\n"
          "  -h, --help             display this help and exit\n"
          "  -V, --version          output version information and exit\n"
          "\n"
@@ -337,6 +342,10 @@ std::string HelpText(Script script) {
          "The lunar calendar covers " +
          IsoDate(year_month_day{kFirstDay}) + " to " + IsoDate(year_month_day{kLastDay}) +
          ".\n"
+         "\n"
+         "iCalendar: each event's UID names what it is (term-2025-03@nongli), so that\n"
+         "importing again updates the events; DTSTAMP is the time of writing in UTC,\n"
+         "or SOURCE_DATE_EPOCH (seconds since 1970) when set.\n"
          "\n"
          "Exit status: 0 when answered, 1 for a day or lunar date outside the calendar,\n"
          "a lunar date that does not exist, or a failure (a write error, memory\n"

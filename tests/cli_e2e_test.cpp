@@ -519,18 +519,23 @@ bool RunsUnderMemoryLimit() {
 
 TEST(CliOutputTest, LongRangesRunInBoundedMemory) {
   if (!RunsUnderMemoryLimit()) GTEST_SKIP() << "the program cannot run in 30 MB of address space";
-  // A hundred years of JSON (14 MB) and a thousand years of grids (2.2 MB of
-  // text, many times that as lines of styled spans): either, made whole
-  // before it is written, takes more than the limit.
+  // A hundred years of JSON (14 MB), a thousand years of grids (2.2 MB of
+  // text, many times that as lines of styled spans) and the calendar's 301
+  // years as iCalendar with a note a day (24 MB): any, made whole before it
+  // is written, takes more than the limit.
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--json", "-A1199", "2000-01"},
-        std::vector<std::string>{"-A11999", "2000-01"}}) {
-    const CliOutcome limited = UnderMemoryLimit(R"(exec "$0" "$@")", args);
+        std::vector<std::string>{"-A11999", "2000-01"},
+        std::vector<std::string>{"--ics-days", "-A3611", "1900-01"}}) {
+    // The same DTSTAMP in both runs, whatever the clock.
+    const CliOutcome limited =
+        UnderMemoryLimit(R"(SOURCE_DATE_EPOCH=1735689600 exec "$0" "$@")", args);
     EXPECT_EQ(limited.status, 0) << testing::PrintToString(args) << limited.err;
     EXPECT_EQ(limited.err, "");
     CliRun run;
     run.clock.clear();
     run.args = args;
+    run.environment = {"SOURCE_DATE_EPOCH=1735689600"};
     const CliOutcome whole = RunCli(run);
     EXPECT_GT(whole.out.size(), 2'000'000U);
     EXPECT_TRUE(limited.out == whole.out) << testing::PrintToString(args);

@@ -37,6 +37,9 @@ except ImportError:
 
 CAL, PROBE, FAKETIME, HOLIDAYS = sys.argv[1:5]
 ENV = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C.UTF-8"}
+# The sanitizers' settings of a sanitized build (faketime preloaded ahead of
+# their runtime), as the test command gives them.
+ENV.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
 failures = []
 
 
@@ -258,15 +261,19 @@ def expected_holidays(first, last):
 
 
 def check_term_instant(uid, date, description, term_number):
-    match = re.fullmatch(r"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) UTC\n北京时间 "
-                         r"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) \(UTC\+8\)", description)
+    # China's time from 1929; before, Beijing's mean time.
+    zone, offset, hours = (("北京时间", "UTC+8", datetime.timedelta(hours=8)) if date.year >= 1929
+                           else ("北京地方平时", "UTC+7:45:40",
+                                 datetime.timedelta(hours=7, minutes=45, seconds=40)))
+    match = re.fullmatch(r"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) UTC\n" + zone +
+                         r" (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) \(" + re.escape(offset) + r"\)",
+                         description)
     check(match is not None, f"{uid}: description {description!r}")
     if not match:
         return
     utc = datetime.datetime.fromisoformat(match[1] + "+00:00")
     china = datetime.datetime.fromisoformat(match[2])
-    check(china == utc.replace(tzinfo=None) + datetime.timedelta(hours=8),
-          f"{uid}: {match[2]} is not {match[1]} at UTC+8")
+    check(china == utc.replace(tzinfo=None) + hours, f"{uid}: {match[2]} is not {match[1]} at {offset}")
     check(china.date() == date, f"{uid}: the instant falls on {china.date()}, the event on {date}")
     # 1 = 小寒 at 285 degrees, 15 degrees a term.
     target = (285 + 15 * (term_number - 1)) % 360
@@ -346,6 +353,12 @@ check("month-2025-06-leap@nongli" in year_uids, "2025: no 闰六月")
 check("workday-2025-01-26@nongli" in year_uids and "holiday-2025-spring-festival@nongli" in year_uids,
       "2025: 春节's days")
 check("SUMMARY:国庆节、中秋节 放假\r\n".encode() in year, "2025: no 国庆节、中秋节")
+# Before 1929 the terms' days are Beijing's mean time's; after the last
+# notice (and before the first) no holidays, never a guess.
+check_calendar(["--ics", "1928"], "1928-01-01", "1928-12-31", False, STAMP)
+check_calendar(["--ics", "2000"], "2000-01-01", "2000-12-31", False, STAMP)
+_, later_uids, _ = check_calendar(["--ics", "2027"], "2027-01-01", "2027-12-31", False, STAMP)
+check(not [u for u in later_uids if u.startswith(("holiday-", "workday-"))], "2027: holidays")
 # A range that begins inside a stretch of days off still has it, whole.
 check_calendar(["--ics", "2025-02"], "2025-02-01", "2025-02-28", False, STAMP)
 # With the lunar date of every other day.

@@ -13,7 +13,10 @@ the parser reads back must be those texts.
 The holidays and the weekend days worked are checked against the data's
 source, data/holidays.txt, read here (the library's are generated from it).
 
-Usage: ics_test.py NONGLI_CAL ICS_PROBE FAKETIME HOLIDAYS_TXT [--require]
+The stamp is pinned by SOURCE_DATE_EPOCH (faketime, which the end-to-end
+tests use for the clock, hangs a sanitized program at its start here).
+
+Usage: ics_test.py NONGLI_CAL ICS_PROBE HOLIDAYS_TXT [--require]
 Exit 77 (skipped) when python3-icalendar is missing, unless --require.
 """
 
@@ -35,10 +38,9 @@ except ImportError:
     print("python3-icalendar is not installed: skipped")
     sys.exit(77)
 
-CAL, PROBE, FAKETIME, HOLIDAYS = sys.argv[1:5]
+CAL, PROBE, HOLIDAYS = sys.argv[1:4]
 ENV = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C.UTF-8"}
-# The sanitizers' settings of a sanitized build (faketime preloaded ahead of
-# their runtime), as the test command gives them.
+# The sanitizers' settings of a sanitized build, as the test command gives them.
 ENV.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
 failures = []
 
@@ -48,9 +50,11 @@ def check(condition, message):
         failures.append(message)
 
 
-def run(args, clock="2025-03-01 08:00:00"):
-    command = [FAKETIME, clock, CAL] + args if clock else [CAL] + args
-    result = subprocess.run(command, env=ENV, capture_output=True, check=False)
+def run(args, epoch="1740816000"):
+    """The program's output, its stamp that of SOURCE_DATE_EPOCH `epoch`
+    (2025-03-01 08:00:00 UTC), or the clock's when None."""
+    env = dict(ENV, SOURCE_DATE_EPOCH=epoch) if epoch else ENV
+    result = subprocess.run([CAL] + args, env=env, capture_output=True, check=False)
     assert result.returncode == 0, (args, result.stderr)
     assert result.stderr == b"", (args, result.stderr)
     return result.stdout
@@ -367,12 +371,17 @@ check(with_days == count + 365 - 12, f"2025 with days: {with_days} events")
 # A range, by -B and -A as the grid takes them.
 check_calendar(["--ics", "-B1", "-A1", "2025-06"], "2025-05-01", "2025-07-31", False, STAMP)
 
-# Stable: another run at another time differs in its DTSTAMPs alone; a
-# month's events are the year's, byte for byte.
-later = run(["--ics", "2025"], clock="2026-07-15 23:59:58")
+# Stable: another run at another time (now, by the clock) differs in its
+# DTSTAMPs alone; a month's events are the year's, byte for byte.
+before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
+later = run(["--ics", "2025"], epoch=None)
+after = datetime.datetime.now(datetime.timezone.utc)
 strip = re.compile(rb"DTSTAMP:[0-9TZ]+\r\n")
 check(strip.sub(b"", later) == strip.sub(b"", year), "a second run differs beyond DTSTAMP")
-check(b"DTSTAMP:20260715T235958Z\r\n" in later, "the second run's DTSTAMP")
+stamps = {m.decode() for m in re.findall(rb"DTSTAMP:([0-9TZ]+)\r\n", later)}
+check(len(stamps) == 1 and before <= datetime.datetime.strptime(
+    stamps.pop(), "%Y%m%dT%H%M%SZ").replace(tzinfo=datetime.timezone.utc) <= after,
+      "the second run's DTSTAMP is not the time of the run")
 march = run(["--ics", "2025-03"])
 events_of = re.compile(rb"BEGIN:VEVENT\r\n.*?END:VEVENT\r\n", re.S)
 march_events = events_of.findall(march)

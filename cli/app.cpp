@@ -285,11 +285,16 @@ std::string HelpText(Script script) {
          "day of a lunar month the month's name; a term on that day names the month\n"
          "in the list under the grid (6日 小暑 六月初一).  Compact layout: one line a\n"
          "week; a day marked * is listed under the month with its festival, term and\n"
-         "the lunar month it begins.  Today is shown in reverse video, festivals and\n"
-         "terms in colour.  Today is the date of the local time zone, TZ\n"
-         "(TZ=Asia/Shanghai for China's date).  The grid is Gregorian throughout,\n"
-         "before 1752 and 1582 too (proleptic).  Text is written in the locale's\n"
-         "character set (UTF-8, GBK, GB18030, Big5); under the C locale, in UTF-8.\n"
+         "the lunar month it begins.  China's days off are marked 休 and the weekend\n"
+         "days worked in their place 班 (wide layout: after the day's number; compact:\n"
+         "listed), by the State Council's notices of " +
+         std::to_string(HolidayYears().first) + " to " + std::to_string(HolidayYears().last) +
+         ".  Today is shown in\n"
+         "reverse video, festivals and terms in colour.  Today is the date of the local\n"
+         "time zone, TZ (TZ=Asia/Shanghai for China's date).  The grid is Gregorian\n"
+         "throughout, before 1752 and 1582 too (proleptic).  Text is written in the\n"
+         "locale's character set (UTF-8, GBK, GB18030, Big5); under the C locale, in\n"
+         "UTF-8.\n"
          "The lunar calendar covers " +
          IsoDate(year_month_day{kFirstDay}) + " to " + IsoDate(year_month_day{kLastDay}) +
          ".\n"

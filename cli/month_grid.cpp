@@ -131,6 +131,35 @@ std::optional<Entry> CompactEntry(const DayFacts& facts, const std::string& day,
   return Entry{text, style};
 }
 
+// The mark of a day off (休) or of a weekend day worked (班), as printed
+// calendars have them.
+std::optional<Span> HolidayMark(const DayFacts& facts) {
+  if (facts.holiday) return Span{"休", Style::kFestival};
+  if (facts.working_weekend) return Span{"班", Style::kPlain};
+  return std::nullopt;
+}
+
+// Days off without another entry, listed together: "2-4 休".
+class DaysOffRun {
+ public:
+  void Add(unsigned shown) {
+    if (!first_) first_ = shown;
+    last_ = shown;
+  }
+  void Flush(std::vector<Span>& legend) {
+    if (!first_) return;
+    const std::string days = *first_ == last_
+                                 ? std::to_string(last_)
+                                 : std::to_string(*first_) + "-" + std::to_string(last_);
+    legend.push_back({days + " 休", Style::kFestival});
+    first_.reset();
+  }
+
+ private:
+  std::optional<unsigned> first_;
+  unsigned last_ = 0;
+};
+
 }  // namespace
 
 int MonthWidth(const GridOptions& options) {
@@ -194,6 +223,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
   const unsigned offset = Offset(month, options.first_weekday);
   const std::string blank_number(compact ? (options.julian ? 3 : 2) : kWideCell, ' ');
   std::vector<Span> legend;
+  DaysOffRun days_off;
   const int own_weeks = WeeksOf(month, options.first_weekday);
   weeks = std::max(weeks, own_weeks);
   for (int week = 0; week < weeks; ++week) {
@@ -221,16 +251,33 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       const DayFacts facts = FactsOf(date);
       const Style today = options.today == date ? Style::kToday : Style::kPlain;
       const unsigned shown = Shown(date, options);
+      const std::optional<Span> mark = HolidayMark(facts);
       if (compact) {
-        const std::optional<Entry> entry =
-            CompactEntry(facts, std::to_string(shown), options.script);
-        const Style kind = entry ? entry->style : Style::kPlain;
+        std::optional<Entry> entry = CompactEntry(facts, std::to_string(shown), options.script);
+        if (entry && mark) entry->text += " " + mark->text;
+        if (!entry && mark && !facts.holiday)
+          entry = Entry{std::to_string(shown) + " 班", mark->style};
+        const bool listed = entry || mark;
+        const Style kind = entry ? entry->style : mark ? mark->style : Style::kPlain;
         numbers.push_back({Number(shown, options.julian ? "%3u" : "%2u"), today | kind});
-        numbers.push_back({entry ? std::string(kMark) : " ", kind});
-        if (entry) legend.push_back({entry->text, entry->style});
+        numbers.push_back({listed ? std::string(kMark) : " ", kind});
+        if (entry) {
+          days_off.Flush(legend);
+          legend.push_back({entry->text, entry->style});
+        } else if (mark) {
+          days_off.Add(shown);
+        } else {
+          days_off.Flush(legend);
+        }
         continue;
       }
-      numbers.push_back({Number(shown, options.julian ? "%3u " : " %2u "), today});
+      if (mark && !options.julian) {
+        // The mark in the cell's last two columns, after the number.
+        numbers.push_back({Number(shown, "%2u"), today});
+        numbers.push_back({mark->text, mark->style | today});
+      } else {
+        numbers.push_back({Number(shown, options.julian ? "%3u " : " %2u "), today});
+      }
       const std::optional<DayLabel> label = LabelOf(facts, options.script);
       labels.push_back(label ? Span{label->text, label->style | today} : Span{"    ", today});
       std::vector<Entry> entries;
@@ -238,10 +285,14 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
                   options.julian ? std::to_string(shown) + " " : std::to_string(shown) + "日 ",
                   options.script, entries);
       for (Entry& entry : entries) legend.push_back({std::move(entry.text), entry.style});
+      // Numbered in the year, the cell has no room for the mark: listed.
+      if (mark && options.julian)
+        legend.push_back({std::to_string(shown) + " " + mark->text, mark->style});
     }
     block.lines.push_back(std::move(numbers));
     if (!compact && lunar_rows) block.lines.push_back(std::move(labels));
   }
+  days_off.Flush(legend);
   if (!legend.empty()) {
     if (!compact) block.lines.emplace_back();
     for (Line& line : Wrap(legend, width, 2)) block.lines.push_back(std::move(line));

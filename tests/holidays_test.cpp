@@ -123,6 +123,36 @@ TEST(HolidaysTest, EachStretchOfDaysOffHoldsItsHolidaysDay) {
   }
 }
 
+// The notices bridge, they do not add: every weekday off that is not a
+// statutory day is paid for by a weekend day worked, or stands for a
+// statutory day that fell on a weekend (补休: 2015's 中秋节, a Sunday, has its
+// day in 国庆节's week; 中秋节 on one of 国庆节's own days, 2009 and 2020, adds
+// one), counted over each notice.  The one notice that gives days outright is
+// the extension of 春节 2020 ("延长2020年春节假期至2月2日"): 1月31日, a Friday,
+// and 2月1日, a Saturday that was to be worked.
+TEST(HolidaysTest, EachNoticesWeekdaysOffAreBridgedByWeekendsWorked) {
+  std::vector<int> balance(std::size(data::kHolidayNotices), 0);
+  const auto weekend = [](sys_days d) {
+    const std::chrono::weekday w{d};
+    return w == std::chrono::Saturday || w == std::chrono::Sunday;
+  };
+  for (const data::HolidayPeriodRecord& p : data::kHolidayPeriods) {
+    for (unsigned i = 0; i < p.length; ++i) {
+      const sys_days d = sys_days{days{p.first}} + days{i};
+      const bool statutory = ((p.statutory >> i) & 1U) != 0;
+      const bool mid_autumn = p.mid_autumn == static_cast<int>(i);
+      if (!statutory && !mid_autumn && !weekend(d)) ++balance[p.notice];  // a weekday given
+      if (statutory && weekend(d)) --balance[p.notice];  // a statutory day to make up
+      if (mid_autumn && (statutory || weekend(d))) --balance[p.notice];
+    }
+  }
+  for (const data::WorkingWeekendRecord& w : data::kWorkingWeekends) --balance[w.notice];
+  for (std::size_t n = 0; n < balance.size(); ++n) {
+    const bool extension = data::kHolidayNotices[n].date == "2020-01-26";
+    EXPECT_EQ(balance[n], extension ? 2 : 0) << data::kHolidayNotices[n].title;
+  }
+}
+
 TEST(HolidaysTest, WorkedDaysAreWeekendsAndOthersFollowTheWeek) {
   for (const data::WorkingWeekendRecord& w : data::kWorkingWeekends) {
     const sys_days d{days{w.day}};

@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmark-dev libnova-dev
           faketime locales python3 tmux tzdata opencc ca-certificates clang clang-format clang-tidy
-          libclang-rt-14-dev llvm-14 xfonts-encodings)
+          libclang-rt-14-dev llvm-14 xfonts-encodings
+          libsqlite3-dev sqlite3 postgresql-15 postgresql-server-dev-15 postgresql-common)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -47,7 +48,7 @@ trap 'rm -f "$ctest_log"' EXIT
 ctest() { command ctest "$@" | tee -a "$ctest_log"; }
 
 gcc_tests() {
-  cmake -S . -B build -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON
+  cmake -S . -B build -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DNONGLI_SQLITE=ON
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure -j "$jobs"
 }
@@ -70,7 +71,8 @@ subprojects() {
 # the fuzz targets), Debug so that no optimisation hides a fault.
 clang_build() {
   CXX=clang++ cmake -S . -B build-clang -DNONGLI_BUILD_FUZZ=ON -DNONGLI_SANITIZE=ON \
-    -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DNONGLI_SQLITE=ON >/dev/null
   cmake --build build-clang -j "$jobs"
 }
 

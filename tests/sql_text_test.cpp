@@ -105,7 +105,7 @@ TEST(SqlText, WritesAndReadsBackEveryDay) {
   int days = 0;
   for (sys_days day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{1}) {
     const year_month_day date{day};
-    const auto text = nongli::sql::DateText(date);
+    const auto text = nongli::sql::WrittenDate(date);
     ASSERT_EQ(text.view(), nongli::IsoDate(date));
     ASSERT_EQ(nongli::sql::ParseDate(text.view()), date);
 

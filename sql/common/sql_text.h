@@ -104,7 +104,7 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
 // Writing
 
 // 'YYYY-MM-DD' of a day of the years 0..9999.
-[[nodiscard]] constexpr ShortText<kDateTextSize> DateText(
+[[nodiscard]] constexpr ShortText<kDateTextSize> WrittenDate(
     std::chrono::year_month_day date) noexcept {
   ShortText<kDateTextSize> text;
   text.AppendNumber(static_cast<int>(date.year()), 4);
@@ -117,7 +117,7 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
 
 // The lunar date as operator<< writes it, for a lunar year of 0..9999 (the
 // calendar's are 1899..2200): '2024-01-01', '2023-闰02-01'.
-[[nodiscard]] constexpr ShortText<kLunarTextSize> LunarDateText(const LunarDate& date) noexcept {
+[[nodiscard]] constexpr ShortText<kLunarTextSize> WrittenLunarDate(const LunarDate& date) noexcept {
   ShortText<kLunarTextSize> text;
   text.AppendNumber(date.year, 4);
   text.Append("-");
@@ -190,7 +190,7 @@ inline constexpr std::string_view kNotALunarDate =
     std::chrono::sys_days day) noexcept {
   const auto lunar = ToLunar(day);
   if (!lunar) return std::nullopt;
-  return LunarDateText(*lunar);
+  return WrittenLunarDate(*lunar);
 }
 
 // nongli_gregorian: the day of a lunar date that names one.

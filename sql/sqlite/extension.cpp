@@ -97,7 +97,7 @@ void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** argument
     sqlite3_result_null(context);
     return;
   }
-  ResultText(context, nongli::sql::DateText(std::chrono::year_month_day{*day}).view());
+  ResultText(context, nongli::sql::WrittenDate(std::chrono::year_month_day{*day}).view());
 }
 
 void Term(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {

@@ -22,8 +22,10 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNONGLI_BUILD_TESTS=OFF \
 cmake --build "$build" -j "$(nproc)" --target nongli_sqlite nongli_postgresql >/dev/null
 work=$(mktemp -d)
 chmod 755 "$work"
+# (Staged in the server's folder, which the user postgres can read wherever the checkout lies.)
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build" --component postgresql >/dev/null
+chmod -R a+rX "$stage"
 
 # median of the numbers on standard input
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -21,6 +21,11 @@ bin=$(pg_config --bindir)
 work=$(mktemp -d)
 chmod 755 "$work"
 server=()
+# The server reads the staged extension from a copy of its own, wherever the
+# checkout lies (a folder the user postgres cannot enter, as /root).
+cp -R "$stage" "$work/stage"
+chmod -R a+rX "$work/stage"
+stage=$work/stage
 if ((EUID == 0)); then
   chown postgres "$work"
   server=(runuser -u postgres --)

@@ -68,23 +68,25 @@ check() {
 check known-days 0 "SELECT nongli_lunar('2024-02-10'), nongli_festival('2024-02-10');
 SELECT nongli_lunar('2024-02-09'), nongli_festival('2024-02-09'), nongli_term('2024-02-04');
 SELECT nongli_gregorian('2023-闰02-01'), nongli_gregorian('2023-02-01'), nongli_lunar('2023-03-22');
-SELECT nongli_festival('2024-06-10'), pg_typeof(nongli_gregorian('2024-01-01'));" \
+SELECT nongli_festival('2024-06-10'), pg_typeof(nongli_gregorian('2024-01-01'));
+SELECT nongli_lunar_name('2024-02-10'), nongli_lunar_name('2023-03-22'), nongli_lunar_name('2024-06-10');" \
 "2024-01-01|春节
 2023-12-30|除夕|立春
 2023-03-22|2023-02-20|2023-闰02-01
-端午节|date"
+端午节|date
+甲辰年正月初一|癸卯年闰二月初一|甲辰年五月初五"
 
 # NULL in, NULL out; outside 1900..2200 (infinity too), a lunar date that
 # names no day (2025's leap month is the 6th; 2024's 1st month has 29 days),
 # a day without a term or festival: NULL.  1900-01-01 is the 1st of 1899's
 # 12th month.
-check nulls 0 "SELECT nongli_lunar(NULL), nongli_gregorian(NULL), nongli_term(NULL), nongli_festival(NULL);
-SELECT nongli_lunar('1899-12-31'), nongli_lunar('2201-01-01'), nongli_term('infinity'), nongli_festival('-infinity');
+check nulls 0 "SELECT nongli_lunar(NULL), nongli_gregorian(NULL), nongli_term(NULL), nongli_festival(NULL), nongli_lunar_name(NULL);
+SELECT nongli_lunar('1899-12-31'), nongli_lunar('2201-01-01'), nongli_term('infinity'), nongli_festival('-infinity'), nongli_lunar_name('infinity');
 SELECT nongli_gregorian('2025-闰05-01'), nongli_gregorian('2024-01-30'), nongli_gregorian('2201-01-01');
 SELECT nongli_lunar('1900-01-01'), nongli_lunar('2200-12-31') IS NOT NULL;
 SELECT nongli_term('2024-02-05'), nongli_festival('2024-02-11');" \
-"NULL|NULL|NULL|NULL
-NULL|NULL|NULL|NULL
+"NULL|NULL|NULL|NULL|NULL
+NULL|NULL|NULL|NULL|NULL
 NULL|NULL|NULL
 1899-12-01|t
 NULL|NULL"
@@ -105,12 +107,13 @@ WHERE proname LIKE 'nongli%' ORDER BY proname;" \
 "nongli_festival|i|t|s
 nongli_gregorian|i|t|s
 nongli_lunar|i|t|s
+nongli_lunar_name|i|t|s
 nongli_term|i|t|s"
 
 # Every day of the calendar, against the core's answers.
 "$expected" >"$work/want"
 "${psql[@]}" -A -t -F '|' -P null='\N' -c "SELECT d, nongli_lunar(d), nongli_gregorian(nongli_lunar(d)),
-  nongli_term(d), nongli_festival(d)
+  nongli_term(d), nongli_festival(d), nongli_lunar_name(d)
   FROM generate_series(date '1900-01-01', date '2200-12-31', interval '1 day') AS g(t),
        LATERAL (SELECT t::date AS d) AS day" >"$work/got"
 if ! cmp -s "$work/got" "$work/want"; then
@@ -161,8 +164,9 @@ SELECT count(*) FROM days WHERE nongli_festival(d) = '春节';" "301"
 "${psql[@]}" -c "CREATE DATABASE euc_cn ENCODING 'EUC_CN' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0"
 PGDATABASE=euc_cn "${psql[@]}" -c "CREATE EXTENSION nongli"
 PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding 0 "SELECT nongli_lunar('2023-03-22'), nongli_festival('2024-02-10'),
-  nongli_gregorian('2023-闰02-01'), convert_to(nongli_term('2024-02-04'), 'EUC_CN');" \
-"2023-闰02-01|春节|2023-03-22|\\xc1a2b4ba"
+  nongli_gregorian('2023-闰02-01'), convert_to(nongli_term('2024-02-04'), 'EUC_CN'),
+  nongli_lunar_name('2023-03-22');" \
+"2023-闰02-01|春节|2023-03-22|\\xc1a2b4ba|癸卯年闰二月初一"
 PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding-error 3 "\\set VERBOSITY default
 SELECT nongli_gregorian('2023-闰2-01');" \
 "psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"

@@ -136,6 +136,9 @@ TEST(SqlText, AnswersKnownDays) {
   EXPECT_EQ(nongli::sql::TermOf(sys_days{2024y / 2 / 4}), "立春");
   EXPECT_EQ(nongli::sql::TermOf(sys_days{2024y / 2 / 5}), std::nullopt);
   EXPECT_EQ(nongli::sql::TermOf(sys_days{1899y / 12 / 22}), std::nullopt);
+  EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{2024y / 2 / 10})->view(), "甲辰年正月初一");
+  EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{2023y / 3 / 22})->view(), "癸卯年闰二月初一");
+  EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{1899y / 12 / 31}), std::nullopt);
 }
 
 TEST(SqlText, QuotesAnyValueOnOneLineOfUtf8) {

@@ -46,6 +46,8 @@ class SqliteModuleTest(unittest.TestCase):
             ("nongli_term", "2024-02-04", "立春"),
             ("nongli_gregorian", "2023-闰02-01", "2023-03-22"),
             ("nongli_lunar", "2023-03-22", "2023-闰02-01"),
+            ("nongli_lunar_name", "2024-02-10", "甲辰年正月初一"),
+            ("nongli_lunar_name", "2023-03-22", "癸卯年闰二月初一"),
         ]
         for function, argument, answer in cases:
             with self.subTest(function=function, argument=argument):
@@ -64,6 +66,8 @@ class SqliteModuleTest(unittest.TestCase):
             ("SELECT nongli_gregorian(?)", None),
             ("SELECT nongli_lunar(?)", "1899-12-31"),
             ("SELECT nongli_lunar(?)", "2201-01-01"),
+            ("SELECT nongli_lunar_name(?)", None),
+            ("SELECT nongli_lunar_name(?)", "1899-12-31"),
             ("SELECT nongli_gregorian(?)", "2025-闰05-01"),
             ("SELECT nongli_gregorian(?)", "2024-01-30"),
             ("SELECT nongli_term(?)", "2024-02-05"),
@@ -95,7 +99,7 @@ class SqliteModuleTest(unittest.TestCase):
               SELECT '1900-01-01' UNION ALL
               SELECT date(d, '+1 day') FROM days WHERE d < '2200-12-31')
             SELECT d, nongli_lunar(d), nongli_gregorian(nongli_lunar(d)), nongli_term(d),
-                   nongli_festival(d)
+                   nongli_festival(d), nongli_lunar_name(d)
             FROM days""").fetchall()
         got = "".join("|".join("\\N" if v is None else v for v in row) + "\n" for row in rows)
         self.assertEqual(len(rows), 109938)

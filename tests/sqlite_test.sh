@@ -33,23 +33,25 @@ check() {
 check known-days 0 "SELECT nongli_lunar('2024-02-10'), nongli_festival('2024-02-10');
 SELECT nongli_lunar('2024-02-09'), nongli_festival('2024-02-09'), nongli_term('2024-02-04');
 SELECT nongli_gregorian('2023-闰02-01'), nongli_gregorian('2023-02-01'), nongli_lunar('2023-03-22');
-SELECT nongli_festival('2024-06-10'), typeof(nongli_lunar('2024-06-10'));" \
+SELECT nongli_festival('2024-06-10'), typeof(nongli_lunar('2024-06-10'));
+SELECT nongli_lunar_name('2024-02-10'), nongli_lunar_name('2023-03-22'), nongli_lunar_name('2024-06-10');" \
 "2024-01-01|春节
 2023-12-30|除夕|立春
 2023-03-22|2023-02-20|2023-闰02-01
-端午节|text"
+端午节|text
+甲辰年正月初一|癸卯年闰二月初一|甲辰年五月初五"
 
 # NULL in, NULL out; a day outside 1900..2200, a lunar date that names no day
 # (2025's leap month is the 6th; 2024's 1st month has 29 days), a day without
 # a term or festival: NULL.  1900-01-01 is the 1st of 1899's 12th month.
 check nulls 0 ".nullvalue NULL
-SELECT nongli_lunar(NULL), nongli_gregorian(NULL), nongli_term(NULL), nongli_festival(NULL);
-SELECT nongli_lunar('1899-12-31'), nongli_lunar('2201-01-01'), nongli_term('0001-01-01');
+SELECT nongli_lunar(NULL), nongli_gregorian(NULL), nongli_term(NULL), nongli_festival(NULL), nongli_lunar_name(NULL);
+SELECT nongli_lunar('1899-12-31'), nongli_lunar('2201-01-01'), nongli_term('0001-01-01'), nongli_lunar_name('2201-01-01');
 SELECT nongli_gregorian('2025-闰05-01'), nongli_gregorian('2024-01-30'), nongli_gregorian('2201-01-01');
 SELECT nongli_lunar('1900-01-01'), nongli_lunar('2200-12-31') IS NOT NULL;
 SELECT nongli_term('2024-02-05'), nongli_festival('2024-02-11');" \
-"NULL|NULL|NULL|NULL
-NULL|NULL|NULL
+"NULL|NULL|NULL|NULL|NULL
+NULL|NULL|NULL|NULL
 NULL|NULL|NULL
 1899-12-01|1
 NULL|NULL"
@@ -61,6 +63,8 @@ check malformed-time 1 "SELECT nongli_festival('2024-02-10 08:00:00');" \
 "Runtime error near line 2: nongli_festival: '2024-02-10 08:00:00' is not a date written YYYY-MM-DD"
 check malformed-number 1 "SELECT nongli_term(20240204);" \
 "Runtime error near line 2: nongli_term: '20240204' is not a date written YYYY-MM-DD"
+check malformed-name 1 "SELECT nongli_lunar_name('2024-2-10');" \
+"Runtime error near line 2: nongli_lunar_name: '2024-2-10' is not a date written YYYY-MM-DD"
 check malformed-lunar 1 "SELECT nongli_gregorian('2023-闰2-01');" \
 "Runtime error near line 2: nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 check malformed-bytes 1 "SELECT nongli_gregorian(x'323032330a27ff');" \
@@ -90,7 +94,8 @@ SELECT f FROM v;" \
 .nullvalue '\N'
 WITH RECURSIVE days(d) AS (
   SELECT '1900-01-01' UNION ALL SELECT date(d, '+1 day') FROM days WHERE d < '2200-12-31')
-SELECT d, nongli_lunar(d), nongli_gregorian(nongli_lunar(d)), nongli_term(d), nongli_festival(d)
+SELECT d, nongli_lunar(d), nongli_gregorian(nongli_lunar(d)), nongli_term(d), nongli_festival(d),
+  nongli_lunar_name(d)
 FROM days;
 SQL
 } | "$sqlite3" -batch >"$work/got"

@@ -185,12 +185,20 @@ inline constexpr std::string_view kNotALunarDate =
 // The functions' answers for a day; nothing outside the calendar, and where
 // the day has no term or festival.
 
-// nongli_lunar: '2024-01-01' for 2024-02-10.
+// nongli_lunar: '2024-01-01' for 2024-02-10, a leap month '2023-闰02-01'.
 [[nodiscard]] constexpr std::optional<ShortText<kLunarTextSize>> LunarOf(
     std::chrono::sys_days day) noexcept {
   const auto lunar = ToLunar(day);
   if (!lunar) return std::nullopt;
   return WrittenLunarDate(*lunar);
+}
+
+// nongli_lunar_name: '甲辰年正月初一' for 2024-02-10, a leap month
+// '癸卯年闰二月初一'.
+[[nodiscard]] constexpr std::optional<LunarText> LunarNameOf(std::chrono::sys_days day) noexcept {
+  const auto lunar = ToLunar(day);
+  if (!lunar) return std::nullopt;
+  return LunarDateText(*lunar);
 }
 
 // nongli_gregorian: the day of a lunar date that names one.

@@ -29,6 +29,7 @@ extern "C" {
 PG_MODULE_MAGIC;
 PG_FUNCTION_INFO_V1(nongli_lunar);
 PG_FUNCTION_INFO_V1(nongli_gregorian);
+PG_FUNCTION_INFO_V1(nongli_lunar_name);
 PG_FUNCTION_INFO_V1(nongli_term);
 PG_FUNCTION_INFO_V1(nongli_festival);
 }
@@ -36,10 +37,12 @@ PG_FUNCTION_INFO_V1(nongli_festival);
 namespace {
 
 using Lunar = std::optional<nongli::sql::ShortText<nongli::sql::kLunarTextSize>>;
+using LunarName = std::optional<nongli::LunarText>;
 using Name = std::optional<std::string_view>;
 using Day = std::optional<std::chrono::sys_days>;
-static_assert(std::is_trivially_destructible_v<Lunar> && std::is_trivially_destructible_v<Name> &&
-                  std::is_trivially_destructible_v<Day> &&
+static_assert(std::is_trivially_destructible_v<Lunar> &&
+                  std::is_trivially_destructible_v<LunarName> &&
+                  std::is_trivially_destructible_v<Name> && std::is_trivially_destructible_v<Day> &&
                   std::is_trivially_destructible_v<std::optional<nongli::LunarDate>> &&
                   std::is_trivially_destructible_v<nongli::sql::ShortText<512>>,
               "an object alive across ereport's longjmp must have no destructor to skip");
@@ -113,6 +116,14 @@ Datum nongli_gregorian(PG_FUNCTION_ARGS) {
   const Day day = nongli::sql::GregorianOf(*lunar);
   if (!day) PG_RETURN_NULL();
   PG_RETURN_DATEADT(static_cast<DateADT>(day->time_since_epoch().count() - kPostgresEpoch));
+}
+
+Datum nongli_lunar_name(PG_FUNCTION_ARGS) {
+  const Day day = CalendarDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  const LunarName name = nongli::sql::LunarNameOf(*day);
+  if (!name) PG_RETURN_NULL();
+  PG_RETURN_TEXT_P(ServerText(name->view()));
 }
 
 Datum nongli_term(PG_FUNCTION_ARGS) {

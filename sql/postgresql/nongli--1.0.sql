@@ -13,6 +13,11 @@ CREATE FUNCTION nongli_gregorian(text) RETURNS date
 COMMENT ON FUNCTION nongli_gregorian(text) IS
   'the day of a lunar date written ''YYYY-MM-DD'' or ''YYYY-闰MM-DD''; NULL when it names no day';
 
+CREATE FUNCTION nongli_lunar_name(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_lunar_name' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_lunar_name(date) IS
+  'the lunar date of a day in Chinese, ''甲辰年正月初一''; NULL outside 1900..2200';
+
 CREATE FUNCTION nongli_term(date) RETURNS text
   AS 'MODULE_PATHNAME', 'nongli_term' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 COMMENT ON FUNCTION nongli_term(date) IS 'the solar term that falls on a day (''立春''), or NULL';

@@ -81,6 +81,17 @@ void Lunar(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
   ResultText(context, lunar->view());
 }
 
+void LunarName(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  const auto day = ArgumentDay(context, arguments[0]);
+  if (!day) return;
+  const auto name = nongli::sql::LunarNameOf(*day);
+  if (!name) {
+    sqlite3_result_null(context);
+    return;
+  }
+  ResultText(context, name->view());
+}
+
 void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
   if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
     sqlite3_result_null(context);
@@ -117,10 +128,8 @@ struct Function {
   void (*call)(sqlite3_context*, int, sqlite3_value**);
 };
 constexpr Function kFunctions[] = {
-    {"nongli_lunar", Lunar},
-    {"nongli_gregorian", Gregorian},
-    {"nongli_term", Term},
-    {"nongli_festival", Festival},
+    {"nongli_lunar", Lunar}, {"nongli_gregorian", Gregorian}, {"nongli_lunar_name", LunarName},
+    {"nongli_term", Term},   {"nongli_festival", Festival},
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 # nothing of the system changes.  Checks known days and errors byte for byte
 # through psql, every day of the calendar against the core's answers, the
 # functions' marks, an index on an expression, a parallel plan that runs them
-# in its workers and a non-UTF-8 database; then stops the server.
+# in its workers, a non-UTF-8 database and a database owner who is not a
+# superuser; then stops the server.
 #
 #   bash tests/postgresql_test.sh STAGE EXPECTED
 #
@@ -170,6 +171,12 @@ PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding 0 "SELECT nongli_lu
 PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding-error 3 "\\set VERBOSITY default
 SELECT nongli_gregorian('2023-闰2-01');" \
 "psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
+
+# Trusted: the owner of a database, not a superuser, creates it there.
+"${psql[@]}" -c "CREATE ROLE app LOGIN" -c "CREATE DATABASE app OWNER app"
+PGUSER=app PGDATABASE=app check trusted 0 "CREATE EXTENSION nongli;
+SELECT nongli_festival('2024-02-10'), rolsuper FROM pg_roles WHERE rolname = current_user;" \
+"春节|f"
 
 if ((failures > 0)); then
   echo "$failures failed"

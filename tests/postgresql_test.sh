@@ -172,6 +172,34 @@ PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding-error 3 "\\set VERB
 SELECT nongli_gregorian('2023-闰2-01');" \
 "psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 
+# The README's session, statement by statement, in a database of its own:
+# what psql prints (trailing spaces aside) must be what the README shows.
+"${psql[@]}" -c "CREATE DATABASE readme"
+if ! PGDATABASE=readme python3 - "$(dirname "$0")/../README.md" <<'PY'; then
+import re
+import subprocess
+import sys
+
+text = open(sys.argv[1], encoding="utf-8").read()
+section = text.split("\n## PostgreSQL\n", 1)[1].split("\n## ", 1)[0]
+fenced = re.findall(r"^```(\w*)\n(.*?)^```", section, re.S | re.M)
+block = next(body for info, body in fenced if not info and body.startswith("postgres=# "))
+statements = re.split(r"^postgres=# ", block, flags=re.M)[1:]
+problems = 0
+for chunk in statements:
+    sql, _, shown = chunk.partition("\n")
+    result = subprocess.run(["psql", "-X", "-c", sql], capture_output=True, text=True, check=False)
+    printed = (result.stdout + result.stderr).rstrip("\n").split("\n")
+    got = "\n".join(line.rstrip() for line in printed)
+    if got != shown.rstrip("\n"):
+        print(f"FAIL readme: {sql}\nprinted:\n{got}\nthe README shows:\n{shown}")
+        problems += 1
+print(f"the README's session: {len(statements)} statements compared")
+sys.exit(1 if problems or not statements else 0)
+PY
+  failures=$((failures + 1))
+fi
+
 # Trusted: the owner of a database, not a superuser, creates it there.
 "${psql[@]}" -c "CREATE ROLE app LOGIN" -c "CREATE DATABASE app OWNER app"
 PGUSER=app PGDATABASE=app check trusted 0 "CREATE EXTENSION nongli;

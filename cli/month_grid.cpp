@@ -160,6 +160,34 @@ class DaysOffRun {
   unsigned last_ = 0;
 };
 
+// The compact layout's list of a month's marked days, in order: each day's
+// entry, with 休 or 班 after it on a day off or a weekend day worked; days
+// off with nothing else to say together ("2-4 休").
+std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
+  std::vector<Span> entries;
+  DaysOffRun days_off;
+  const auto length = static_cast<unsigned>((month / std::chrono::last).day());
+  for (unsigned d = 0; d < length; ++d) {
+    const sys_days date = sys_days{month / 1} + days{d};
+    const DayFacts facts = FactsOf(date);
+    const unsigned shown = Shown(date, options);
+    std::optional<Entry> entry = CompactEntry(facts, std::to_string(shown), options.script);
+    const std::optional<Span> mark = HolidayMark(facts);
+    if (entry && mark) entry->text += " " + mark->text;
+    if (!entry && mark && !facts.holiday) entry = Entry{std::to_string(shown) + " 班", mark->style};
+    if (entry) {
+      days_off.Flush(entries);
+      entries.push_back({entry->text, entry->style});
+    } else if (mark) {
+      days_off.Add(shown);
+    } else {
+      days_off.Flush(entries);
+    }
+  }
+  days_off.Flush(entries);
+  return entries;
+}
+
 }  // namespace
 
 int MonthWidth(const GridOptions& options) {
@@ -223,7 +251,6 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
   const unsigned offset = Offset(month, options.first_weekday);
   const std::string blank_number(compact ? (options.julian ? 3 : 2) : kWideCell, ' ');
   std::vector<Span> legend;
-  DaysOffRun days_off;
   const int own_weeks = WeeksOf(month, options.first_weekday);
   weeks = std::max(weeks, own_weeks);
   for (int week = 0; week < weeks; ++week) {
@@ -253,22 +280,12 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       const unsigned shown = Shown(date, options);
       const std::optional<Span> mark = HolidayMark(facts);
       if (compact) {
-        std::optional<Entry> entry = CompactEntry(facts, std::to_string(shown), options.script);
-        if (entry && mark) entry->text += " " + mark->text;
-        if (!entry && mark && !facts.holiday)
-          entry = Entry{std::to_string(shown) + " 班", mark->style};
+        const std::optional<Entry> entry =
+            CompactEntry(facts, std::to_string(shown), options.script);
         const bool listed = entry || mark;
         const Style kind = entry ? entry->style : mark ? mark->style : Style::kPlain;
         numbers.push_back({Number(shown, options.julian ? "%3u" : "%2u"), today | kind});
         numbers.push_back({listed ? std::string(kMark) : " ", kind});
-        if (entry) {
-          days_off.Flush(legend);
-          legend.push_back({entry->text, entry->style});
-        } else if (mark) {
-          days_off.Add(shown);
-        } else {
-          days_off.Flush(legend);
-        }
         continue;
       }
       if (mark && !options.julian) {
@@ -292,12 +309,18 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
     block.lines.push_back(std::move(numbers));
     if (!compact && lunar_rows) block.lines.push_back(std::move(labels));
   }
-  days_off.Flush(legend);
+  if (compact && !options.lists_below) legend = CompactEntries(month, options);
   if (!legend.empty()) {
     if (!compact) block.lines.emplace_back();
     for (Line& line : Wrap(legend, width, 2)) block.lines.push_back(std::move(line));
   }
   return block;
+}
+
+std::vector<Line> MonthListLines(year_month month, int width, const GridOptions& options) {
+  std::vector<Span> entries{{std::to_string(static_cast<unsigned>(month.month())) + "月"}};
+  for (Span& entry : CompactEntries(month, options)) entries.push_back(std::move(entry));
+  return Wrap(entries, width, 2);
 }
 
 std::vector<Line> YearTitleLines(std::chrono::year year, int per_row, const GridOptions& options) {

@@ -286,6 +286,16 @@ TEST(HolidaysTest, NamesAndNotices) {
   EXPECT_EQ(notice->title.substr(0, notice->title.find("（")),
             "国务院办公厅关于2025年部分节假日安排的通知");
   EXPECT_EQ(WorkingWeekendOn(Day(2025, 1, 26)), Holiday::SpringFestival);
+  // 春节 2025 as one stretch: "1月28日……至2月4日……放假调休，共8天".
+  const auto period = HolidayPeriodOn(year{2025} / 2 / 1);
+  ASSERT_TRUE(period.has_value());
+  EXPECT_EQ(period->holiday, Holiday::SpringFestival);
+  EXPECT_EQ(period->first, Day(2025, 1, 28));
+  EXPECT_EQ(period->last, Day(2025, 2, 4));
+  EXPECT_EQ(period->notice.date, "2024-11-12");
+  EXPECT_EQ(HolidayPeriodOn(Day(2025, 1, 26)), std::nullopt);
+  EXPECT_EQ(HolidayPeriodOn(local_days{Day(2025, 10, 6).time_since_epoch()})->last,
+            Day(2025, 10, 8));
   EXPECT_EQ(HolidayNoticeOn(Day(2025, 3, 10)), std::nullopt);
 }
 

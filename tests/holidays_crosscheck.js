@@ -17,12 +17,25 @@ const chineseDays = require('chinese-days');
 const chineseDaysData = require('chinese-days/dist/chinese-days.json');
 const { LegalHoliday } = require('tyme4ts');
 
-// The years each source holds whole.  tyme4ts holds 2001 only for the
-// weekend days the notice for 2002 made working days (its first notice);
-// chinese-days begins with 2004.
+// The years each source holds whole: from its first notice (tyme4ts holds
+// 2001 only for the weekend days the notice for 2002 made working days;
+// chinese-days begins with 2004) to the last year it holds any day of.
 const TYME_FIRST_YEAR = 2002;
 const CHINESE_DAYS_FIRST_YEAR = 2004;
-const LAST_YEAR = 2026;
+const CHINESE_DAYS_LAST_YEAR = Math.max(
+    ...Object.keys(chineseDaysData.holidays).map((d) => Number(d.slice(0, 4))));
+function tymeLastYear() {
+  let last = TYME_FIRST_YEAR;
+  for (let y = TYME_FIRST_YEAR; y <= TYME_FIRST_YEAR + 100; ++y) {
+    for (let m = 1; m <= 12 && last < y; ++m) {
+      for (let d = 1; d <= 28 && last < y; ++d) {
+        if (LegalHoliday.fromYmd(y, m, d) !== null) last = y;
+      }
+    }
+  }
+  return last;
+}
+const TYME_LAST_YEAR = tymeLastYear();
 
 // Where a source departs from the notices: the day, the source, what it says.
 const KNOWN = [
@@ -77,7 +90,7 @@ for (const line of lines) {
   if (previous !== null && day - previous !== 86400000) failures.push(`the dump skips to ${date}`);
   previous = day;
   const sources = [];
-  if (y >= CHINESE_DAYS_FIRST_YEAR && y <= LAST_YEAR) {
+  if (y >= CHINESE_DAYS_FIRST_YEAR && y <= CHINESE_DAYS_LAST_YEAR) {
     const entry = chineseDaysData.holidays[date];
     sources.push({
       source: 'chinese-days',
@@ -85,7 +98,7 @@ for (const line of lines) {
       holiday: entry === undefined ? null : entry.split(',')[1],
     });
   }
-  if (y >= TYME_FIRST_YEAR && y <= LAST_YEAR) {
+  if (y >= TYME_FIRST_YEAR && y <= TYME_LAST_YEAR) {
     const legal = LegalHoliday.fromYmd(y, m, d);
     sources.push({
       source: 'tyme4ts',
@@ -116,9 +129,15 @@ for (const k of KNOWN) {
   if (!seen.has(k)) failures.push(`${k[0]}: listed for ${k[1]}, but no difference found`);
 }
 if (lines.length === 0 || !lines[0].startsWith('2001-01-01')) failures.push('the dump does not begin 2001-01-01');
+// A year a source holds that the data lacks: its notice is to be added.
+const ourLast = lines.length > 0 ? Number(lines[lines.length - 1].slice(0, 4)) : 0;
+for (const [source, last] of [['chinese-days', CHINESE_DAYS_LAST_YEAR], ['tyme4ts', TYME_LAST_YEAR]]) {
+  if (last > ourLast) failures.push(`${source} holds ${last}, the data ends with ${ourLast}: add the notice`);
+}
 
-console.log(`days compared: chinese-days ${compared['chinese-days']} (${CHINESE_DAYS_FIRST_YEAR}..${LAST_YEAR}), ` +
-            `tyme4ts ${compared.tyme4ts} (${TYME_FIRST_YEAR}..${LAST_YEAR}); holidays' names compared: ` +
+console.log(`days compared: chinese-days ${compared['chinese-days']} ` +
+            `(${CHINESE_DAYS_FIRST_YEAR}..${CHINESE_DAYS_LAST_YEAR}), tyme4ts ${compared.tyme4ts} ` +
+            `(${TYME_FIRST_YEAR}..${TYME_LAST_YEAR}); holidays' names compared: ` +
             `${namesCompared}; known differences: ${KNOWN.length}`);
 if (failures.length > 0) {
   console.log(failures.join('\n'));

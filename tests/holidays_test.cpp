@@ -123,6 +123,36 @@ TEST(HolidaysTest, EachStretchOfDaysOffHoldsItsHolidaysDay) {
   }
 }
 
+// The notices bridge, they do not add: every weekday off that is not a
+// statutory day is paid for by a weekend day worked, or stands for a
+// statutory day that fell on a weekend (补休: 2015's 中秋节, a Sunday, has its
+// day in 国庆节's week; 中秋节 on one of 国庆节's own days, 2009 and 2020, adds
+// one), counted over each notice.  The one notice that gives days outright is
+// the extension of 春节 2020 ("延长2020年春节假期至2月2日"): 1月31日, a Friday,
+// and 2月1日, a Saturday that was to be worked.
+TEST(HolidaysTest, EachNoticesWeekdaysOffAreBridgedByWeekendsWorked) {
+  std::vector<int> balance(std::size(data::kHolidayNotices), 0);
+  const auto weekend = [](sys_days d) {
+    const std::chrono::weekday w{d};
+    return w == std::chrono::Saturday || w == std::chrono::Sunday;
+  };
+  for (const data::HolidayPeriodRecord& p : data::kHolidayPeriods) {
+    for (unsigned i = 0; i < p.length; ++i) {
+      const sys_days d = sys_days{days{p.first}} + days{i};
+      const bool statutory = ((p.statutory >> i) & 1U) != 0;
+      const bool mid_autumn = p.mid_autumn == static_cast<int>(i);
+      if (!statutory && !mid_autumn && !weekend(d)) ++balance[p.notice];  // a weekday given
+      if (statutory && weekend(d)) --balance[p.notice];  // a statutory day to make up
+      if (mid_autumn && (statutory || weekend(d))) --balance[p.notice];
+    }
+  }
+  for (const data::WorkingWeekendRecord& w : data::kWorkingWeekends) --balance[w.notice];
+  for (std::size_t n = 0; n < balance.size(); ++n) {
+    const bool extension = data::kHolidayNotices[n].date == "2020-01-26";
+    EXPECT_EQ(balance[n], extension ? 2 : 0) << data::kHolidayNotices[n].title;
+  }
+}
+
 TEST(HolidaysTest, WorkedDaysAreWeekendsAndOthersFollowTheWeek) {
   for (const data::WorkingWeekendRecord& w : data::kWorkingWeekends) {
     const sys_days d{days{w.day}};
@@ -256,6 +286,16 @@ TEST(HolidaysTest, NamesAndNotices) {
   EXPECT_EQ(notice->title.substr(0, notice->title.find("（")),
             "国务院办公厅关于2025年部分节假日安排的通知");
   EXPECT_EQ(WorkingWeekendOn(Day(2025, 1, 26)), Holiday::SpringFestival);
+  // 春节 2025 as one stretch: "1月28日……至2月4日……放假调休，共8天".
+  const auto period = HolidayPeriodOn(year{2025} / 2 / 1);
+  ASSERT_TRUE(period.has_value());
+  EXPECT_EQ(period->holiday, Holiday::SpringFestival);
+  EXPECT_EQ(period->first, Day(2025, 1, 28));
+  EXPECT_EQ(period->last, Day(2025, 2, 4));
+  EXPECT_EQ(period->notice.date, "2024-11-12");
+  EXPECT_EQ(HolidayPeriodOn(Day(2025, 1, 26)), std::nullopt);
+  EXPECT_EQ(HolidayPeriodOn(local_days{Day(2025, 10, 6).time_since_epoch()})->last,
+            Day(2025, 10, 8));
   EXPECT_EQ(HolidayNoticeOn(Day(2025, 3, 10)), std::nullopt);
 }
 

@@ -151,6 +151,29 @@ inline constexpr std::string_view kHolidayNames[2][kHolidays] = {
   return HolidayInfo{static_cast<Holiday>(p->holiday), statutory};
 }
 
+// A holiday's stretch of days off, as its notice gives it (a weekend day
+// joined to it without being named, "与周末连休", is not part of it).
+struct HolidayPeriod {
+  Holiday holiday;  // the arrangement's holiday (NationalDay for one that holds 中秋)
+  std::chrono::sys_days first;
+  std::chrono::sys_days last;  // included
+  HolidayNotice notice;
+};
+
+// The stretch of days off holding a day, or nothing: with HolidayOn's day
+// by day, what an agenda shows as one event.
+[[nodiscard]] constexpr std::optional<HolidayPeriod> HolidayPeriodOn(
+    std::chrono::sys_days day) noexcept {
+  const data::HolidayPeriodRecord* p = detail::HolidayPeriodHolding(day);
+  if (p == nullptr) return std::nullopt;
+  const std::chrono::sys_days first{std::chrono::days{p->first}};
+  return HolidayPeriod{
+      static_cast<Holiday>(p->holiday),
+      first,
+      first + std::chrono::days{p->length - 1},
+      {data::kHolidayNotices[p->notice].date, data::kHolidayNotices[p->notice].title}};
+}
+
 // The holiday a weekend day is worked for (上班, "班" on a printed calendar),
 // or nothing for any other day.
 [[nodiscard]] constexpr std::optional<Holiday> WorkingWeekendOn(
@@ -231,6 +254,15 @@ inline constexpr std::string_view kHolidayNames[2][kHolidays] = {
 }
 [[nodiscard]] constexpr std::optional<HolidayInfo> HolidayOn(std::chrono::local_days day) noexcept {
   return HolidayOn(std::chrono::sys_days{day.time_since_epoch()});
+}
+[[nodiscard]] constexpr std::optional<HolidayPeriod> HolidayPeriodOn(
+    std::chrono::year_month_day date) noexcept {
+  if (!date.ok()) return std::nullopt;
+  return HolidayPeriodOn(std::chrono::sys_days{date});
+}
+[[nodiscard]] constexpr std::optional<HolidayPeriod> HolidayPeriodOn(
+    std::chrono::local_days day) noexcept {
+  return HolidayPeriodOn(std::chrono::sys_days{day.time_since_epoch()});
 }
 [[nodiscard]] constexpr std::optional<Holiday> WorkingWeekendOn(
     std::chrono::year_month_day date) noexcept {

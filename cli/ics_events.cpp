@@ -119,45 +119,40 @@ std::string Notice(const HolidayNotice& notice) {
   return text;
 }
 
-// A stretch of days off, from its first day to its last, as one event
-// named by its holidays (国庆节、中秋节 放假).  Its UID names the holiday
-// and the year of its first statutory day (2024's 元旦 begins on
-// 2023-12-30).
-ical::Event HolidayEvent(sys_days first, const Words& words, Script script) {
-  sys_days last = first;
-  while (HolidayOn(last + std::chrono::days{1})) last += std::chrono::days{1};
+// A holiday's stretch of days off as its notice gives it, from its first day
+// to its last, as one event named by the holidays of its days (国庆节、中秋节
+// 放假).  Its UID names the arrangement's holiday and the year of its first
+// statutory day (2024's 元旦 begins on 2023-12-30).
+ical::Event HolidayEvent(const HolidayPeriod& period, const Words& words, Script script) {
   std::vector<Holiday> holidays;
   std::optional<sys_days> statutory;
-  Holiday named = HolidayOn(first)->holiday;
-  for (sys_days d = first; d <= last; d += std::chrono::days{1}) {
-    const HolidayInfo info = *HolidayOn(d);
-    if (std::find(holidays.begin(), holidays.end(), info.holiday) == holidays.end())
-      holidays.push_back(info.holiday);
-    if (info.statutory && !statutory) {
-      statutory = d;
-      named = info.holiday;
-    }
+  for (sys_days d = period.first; d <= period.last; d += std::chrono::days{1}) {
+    const std::optional<HolidayInfo> info = HolidayOn(d);
+    if (!info) continue;
+    if (std::find(holidays.begin(), holidays.end(), info->holiday) == holidays.end())
+      holidays.push_back(info->holiday);
+    if (info->statutory && !statutory) statutory = d;
   }
-  const int year = static_cast<int>(std::chrono::year_month_day{statutory.value_or(first)}.year());
+  const int year =
+      static_cast<int>(std::chrono::year_month_day{statutory.value_or(period.first)}.year());
   std::string summary;
   for (const Holiday holiday : holidays) {
     if (!summary.empty()) summary += words.and_;
     summary += Name(holiday, script);
   }
   ical::Event event{.uid = "holiday-" + std::to_string(year) + "-" +
-                           std::string(kHolidayKeys[static_cast<std::size_t>(named)]) + "@nongli",
-                    .first = first,
-                    .last = last,
+                           std::string(kHolidayKeys[static_cast<std::size_t>(period.holiday)]) +
+                           "@nongli",
+                    .first = period.first,
+                    .last = period.last,
                     .summary = summary + " " + std::string(words.days_off)};
-  event.description = IsoDate(std::chrono::year_month_day{first}) + " ";
-  if (last > first) {
+  event.description = IsoDate(std::chrono::year_month_day{period.first}) + " ";
+  if (period.last > period.first) {
     event.description +=
-        std::string(words.to) + " " + IsoDate(std::chrono::year_month_day{last}) + " ";
+        std::string(words.to) + " " + IsoDate(std::chrono::year_month_day{period.last}) + " ";
   }
-  event.description += std::to_string((last - first).count() + 1) + std::string(words.days);
-  if (const std::optional<HolidayNotice> notice = HolidayNoticeOn(first)) {
-    event.description += "\n" + Notice(*notice);
-  }
+  event.description += std::to_string((period.last - period.first).count() + 1) +
+                       std::string(words.days) + "\n" + Notice(period.notice);
   event.categories = {std::string(words.holidays)};
   return event;
 }
@@ -195,10 +190,9 @@ std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_d
   if (const std::optional<LunarFestival> festival = LunarFestivalOn(day)) {
     events.push_back(FestivalEvent(day, *festival, *lunar, words, options.script));
   }
-  if (HolidayOn(day) && (day == from || !HolidayOn(day - std::chrono::days{1}))) {
-    sys_days first = day;
-    while (HolidayOn(first - std::chrono::days{1})) first -= std::chrono::days{1};
-    events.push_back(HolidayEvent(first, words, options.script));
+  if (const std::optional<HolidayPeriod> period = HolidayPeriodOn(day);
+      period && (day == period->first || day == from)) {
+    events.push_back(HolidayEvent(*period, words, options.script));
   }
   if (const std::optional<Holiday> holiday = WorkingWeekendOn(day)) {
     events.push_back(WorkdayEvent(day, *holiday, words, options.script));

@@ -1,6 +1,7 @@
 // The calendar as iCalendar events, a day at a time: the first day of each
 // lunar month, the solar terms with their instants, the traditional
-// festivals, China's public holidays (each stretch of days off as one event)
+// festivals, China's public holidays (each stretch of days off, as the
+// notice gives it, one event)
 // and the weekend days worked for them, and, when asked, the lunar date of
 // every other day.
 //
@@ -10,8 +11,8 @@
 //   month-2025-01@nongli, month-2025-06-leap@nongli  a lunar month (its lunar year)
 //   term-2025-03@nongli       a solar term (its Gregorian year; 1 = 小寒 ... 24 = 冬至)
 //   festival-2024-new-years-eve@nongli  a festival (its lunar year)
-//   holiday-2025-national-day@nongli  a stretch of days off (the holiday and
-//                             year of its first statutory day)
+//   holiday-2025-national-day@nongli  a stretch of days off (the arrangement's
+//                             holiday, the year of its first statutory day)
 //   workday-2025-09-28@nongli  a weekend day worked
 //   day-2025-01-30@nongli     the lunar date of a day
 // The names are in the script asked for; the UIDs are the same in both.

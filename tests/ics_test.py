@@ -197,7 +197,8 @@ def days_of(field):
 
 def holiday_data():
     """From data/holidays.txt: day -> (holiday name, statutory, notice) for
-    the days off, and day -> (holiday name, notice) for the days worked."""
+    the days off, day -> (holiday name, notice) for the days worked, and the
+    stretches of days off, (holiday name, days, notice) a line."""
     lines = {}
     notice = None
     for line in open(HOLIDAYS, encoding="utf-8"):
@@ -220,8 +221,9 @@ def holiday_data():
         statutory = {d for f in fields["法定"] for d in days_of(f)}
         # A later line for the same holiday of the same year replaces it.
         lines[(name, min(statutory).year)] = (name, fields, statutory, notice)
-    off, worked = {}, {}
+    off, worked, periods = {}, {}, []
     for name, fields, statutory, notice in lines.values():
+        periods.append((name, list(days_of(fields["off"])), notice))
         mid_autumn = {d for f in fields.get("中秋", []) for d in days_of(f)}
         for day in days_of(fields["off"]):
             if day in mid_autumn and day not in statutory:
@@ -231,33 +233,27 @@ def holiday_data():
         for f in fields.get("班", []):
             for day in days_of(f):
                 worked[day] = (name, notice)
-    return off, worked
+    return off, worked, periods
 
 
 def expected_holidays(first, last):
     """UID -> (first day, last day, summary, description) of the stretches of
-    days off that reach into first..last, and of the days worked in it."""
-    off, worked = holiday_data()
+    days off (a line of the data each) that reach into first..last, and of
+    the days worked in it."""
+    off, worked, periods = holiday_data()
     events = {}
-    one = datetime.timedelta(days=1)
-    for day in sorted(off):
-        if day - one in off:
+    for name, days, notice in periods:
+        if days[-1] < first or days[0] > last:
             continue
-        end = day
-        while end + one in off:
-            end += one
-        if end < first or day > last:
-            continue
-        stretch = [day + i * one for i in range((end - day).days + 1)]
         names = []
-        for d in stretch:
+        for d in days:
             if off[d][0] not in names:
                 names.append(off[d][0])
-        statutory = next(d for d in stretch if off[d][1])
-        uid = f"holiday-{statutory.year}-{HOLIDAY_KEYS[off[statutory][0]]}@nongli"
-        span = f"{day} 至 {end} " if end > day else f"{day} "
-        events[uid] = (day, end, "、".join(names) + " 放假",
-                       f"{span}{len(stretch)}天\n{off[day][2]}")
+        statutory = next(d for d in days if off[d][1])
+        uid = f"holiday-{statutory.year}-{HOLIDAY_KEYS[name]}@nongli"
+        span = f"{days[0]} 至 {days[-1]} " if len(days) > 1 else f"{days[0]} "
+        events[uid] = (days[0], days[-1], "、".join(names) + " 放假",
+                       f"{span}{len(days)}天\n{notice}")
     for day, (name, notice) in worked.items():
         if first <= day <= last:
             events[f"workday-{day}@nongli"] = (day, day, name + " 调休上班", notice)
@@ -363,6 +359,11 @@ check_calendar(["--ics", "1928"], "1928-01-01", "1928-12-31", False, STAMP)
 check_calendar(["--ics", "2000"], "2000-01-01", "2000-12-31", False, STAMP)
 _, later_uids, _ = check_calendar(["--ics", "2027"], "2027-01-01", "2027-12-31", False, STAMP)
 check(not [u for u in later_uids if u.startswith(("holiday-", "workday-"))], "2027: holidays")
+# Years of other arrangements: 2008's first 清明, 端午 and 中秋; 2015's
+# 抗战胜利纪念日; 2020's 春节 lengthened by a later notice; 2023's 国庆
+# begun by 中秋.
+for y in (2008, 2015, 2020, 2023):
+    check_calendar(["--ics", str(y)], f"{y}-01-01", f"{y}-12-31", False, STAMP)
 # A range that begins inside a stretch of days off still has it, whole.
 check_calendar(["--ics", "2025-02"], "2025-02-01", "2025-02-28", False, STAMP)
 # With the lunar date of every other day.

@@ -19,6 +19,7 @@
 
 #include "nongli/batch.h"
 #include "nongli/calendar.h"
+#include "nongli/iso_date.h"
 
 namespace py = pybind11;
 
@@ -37,13 +38,7 @@ std::string TypeName(const py::handle& value) {
   return py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>();
 }
 
-std::string IsoDate(sys_days day) {
-  const std::chrono::year_month_day date{day};
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-  return text;
-}
+std::string IsoDate(sys_days day) { return nongli::IsoDate(std::chrono::year_month_day{day}); }
 
 std::string Text(const nongli::LunarDate& date) {
   std::ostringstream out;
@@ -260,6 +255,26 @@ std::string ChineseText(const nongli::LunarDate& date, nongli::Script script) {
 
 }  // namespace
 
+// The C++ column form alone on a column, for bench/python_bench.py: the
+// fewest seconds of `repeats` conversions of the whole column into a
+// LunarDate array, and a sum of the answers (so that none is left unmade).
+py::tuple ColumnSeconds(const py::array& values, int repeats) {
+  const py::array counts = DayCounts(values);
+  const auto n = static_cast<std::size_t>(counts.size());
+  const std::span<const sys_days> in{static_cast<const sys_days*>(counts.data()), n};
+  std::vector<nongli::LunarDate> out(n);
+  double fewest = 0;
+  long long sum = 0;
+  for (int r = 0; r < repeats; ++r) {
+    const auto start = std::chrono::steady_clock::now();
+    nongli::ToLunar(in, out);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (r == 0 || took.count() < fewest) fewest = took.count();
+    for (const nongli::LunarDate& date : out) sum += date.day;
+  }
+  return py::make_tuple(fewest, sum);
+}
+
 PYBIND11_MODULE(nongli, m) {
   m.doc() =
       "The traditional Chinese calendar, 1900-01-01 to 2200-12-31, computed from the sky by\n"
@@ -339,6 +354,9 @@ LunarDate(year, month, day, leap=False) builds one, which may name no day
       .def(
           "__ge__", [](const nongli::LunarDate& a, const nongli::LunarDate& b) { return a >= b; },
           py::is_operator());
+
+  m.def("_column_seconds", &ColumnSeconds, py::arg("days"), py::arg("repeats"),
+        "For the benchmark: the fewest seconds the C++ column form takes on a column.");
 
   m.attr("FIRST_DAY") = DateOf(nongli::kFirstDay);
   m.attr("LAST_DAY") = DateOf(nongli::kLastDay);

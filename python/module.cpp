@@ -246,11 +246,9 @@ bool IsDatetime64Array(const py::handle& value) {
 
 // The Chinese text of a lunar date: 甲辰年正月初一, 癸卯年闰二月初一.
 std::string ChineseText(const nongli::LunarDate& date, nongli::Script script) {
-  const std::optional<std::string_view> month =
-      nongli::LunarMonthName(date.month, static_cast<bool>(date.leap), script);
-  const std::optional<std::string_view> day = nongli::LunarDayName(date.day, script);
-  if (!date.ok() || !month || !day) throw py::value_error(WhyNoDay(date));
-  return std::string(nongli::YearName(date.year)) + "年" + std::string(*month) + std::string(*day);
+  const std::optional<nongli::LunarText> text = nongli::LunarDateText(date, script);
+  if (!text) throw py::value_error(WhyNoDay(date));
+  return std::string(text->view());
 }
 
 }  // namespace

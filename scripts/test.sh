@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmark-dev libnova-dev
           faketime locales python3 tmux tzdata opencc ca-certificates clang clang-format clang-tidy
-          libclang-rt-14-dev llvm-14 xfonts-encodings
+          libclang-rt-14-dev llvm-14 xfonts-encodings clang-16 libc++-16-dev libc++abi-16-dev
           python3-dev python3-pybind11 python3-numpy python3-pytest python3-venv)
 missing=()
 for package in "${packages[@]}"; do

@@ -81,12 +81,21 @@ constexpr std::size_t Walk(std::span<const std::chrono::sys_days> days, std::spa
         continue;
       }
       // The day's window, and the days after it that lie there.
+      // (Walked by pointers, the window's bounds in locals: the loop that
+      // does most of the work keeps all it needs in registers.)
       const auto window = find(days[i]);
-      std::uint64_t after = DaysAfter(days[i], window.first);
+      const std::chrono::sys_days first = window.first;
+      const std::uint64_t length = window.days;
+      const std::chrono::sys_days* day = days.data() + i;
+      const std::chrono::sys_days* const end = days.data() + n;
+      Out* answer = out.data() + i;
+      std::uint64_t after = DaysAfter(*day, first);
       do {
-        window.Put(after, out[i]);
-        ++i;
-      } while (i < n && (after = DaysAfter(days[i], window.first)) < window.days);
+        window.Put(after, *answer);
+        ++day;
+        ++answer;
+      } while (day != end && (after = DaysAfter(*day, first)) < length);
+      i = static_cast<std::size_t>(day - days.data());
     }
     if (misses > kScattered) {
       const std::size_t stretch_end = n - i < kStretch ? n : i + kStretch;

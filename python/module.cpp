@@ -210,6 +210,15 @@ py::array ToLunarColumn(const py::array& values) {
 
 py::array ToGregorianColumn(const py::array& values) {
   const py::module_ numpy = Numpy();
+  // Fields by name: NumPy would fill every field of a structured array from
+  // one number.
+  const py::object names = values.dtype().attr("names");
+  if (names.is_none() || !names.equal(py::make_tuple("year", "month", "leap", "day"))) {
+    throw py::type_error(
+        "to_gregorian() takes a structured array with fields year, month, leap, day "
+        "(nongli.LUNAR_DTYPE, as to_lunar gives), not an array of " +
+        py::str(values.dtype()).cast<std::string>());
+  }
   py::array dates = numpy.attr("ascontiguousarray")(values.attr("astype")(LunarDtype()));
   const auto n = static_cast<std::size_t>(dates.size());
   py::array out(numpy.attr("dtype")("datetime64[D]"),

@@ -138,6 +138,8 @@ def test_days_outside_the_calendar():
     lambda: nongli.to_gregorian((2024, 1, 1)),
     lambda: nongli.solar_term_on(None),
     lambda: nongli.four_pillars(datetime.date(2024, 2, 4)),
+    lambda: nongli.to_gregorian(np.array([2024, 1, 1])),
+    lambda: nongli.to_gregorian(np.zeros(2, dtype=[("y", "i4"), ("m", "i4")])),
 ])
 def test_wrong_types(call):
     with pytest.raises(TypeError):
@@ -157,8 +159,12 @@ def test_column_shapes_nat_and_units():
     for outside in (lunar[0, 1], lunar[1, 0], lunar[1, 1]):
         assert outside.tolist() == (0, 0, False, 0)
     # A pandas column of timestamps comes as datetime64[ns]: its civil dates.
-    stamps = np.array(["2024-02-10T23:59:59", "2023-03-22T00:00"], dtype="datetime64[ns]")
-    assert nongli.to_lunar(stamps).tolist() == [(2024, 1, False, 1), (2023, 2, True, 1)]
+    stamps = np.array(["2024-02-10T23:59:59", "2023-03-22T00:00", "1969-12-31T12:00"],
+                      dtype="datetime64[ns]")
+    assert nongli.to_lunar(stamps).tolist() == [
+        (2024, 1, False, 1), (2023, 2, True, 1),
+        tuple(getattr(nongli.to_lunar(datetime.date(1969, 12, 31)), f)
+              for f in ("year", "month", "leap", "day"))]
     # Not contiguous.
     every_other = np.arange("2024-02-01", "2024-03-01", dtype="datetime64[D]")[::2]
     assert nongli.to_lunar(every_other)["day"].tolist() == [

@@ -298,12 +298,15 @@ std::string HelpText(Script script) {
          "day of a lunar month the month's name; a term on that day names the month\n"
          "in the list under the grid (6日 小暑 六月初一).  Compact layout: one line a\n"
          "week; a day marked * is listed under the month (under the grid with -y)\n"
-         "with its festival, term and the lunar month it begins.  Today is shown in\n"
-         "reverse video, festivals and terms in colour.  Today is the date of the\n"
-         "local time zone, TZ (TZ=Asia/Shanghai for China's date).  The grid is\n"
-         "Gregorian throughout, before 1752 and 1582 too (proleptic).  Text is\n"
-         "written in the locale's character set (UTF-8, GBK, GB18030, Big5); under\n"
-         "the C locale, in UTF-8.\n"
+         "with its festival, term and the lunar month it begins.  China's days off are\n"
+         "marked 休 and the weekend days worked in their place 班 (wide layout: after\n"
+         "the day's number; compact: listed), by the State Council's notices of " +
+         std::to_string(HolidayYears().first) + "\nto " + std::to_string(HolidayYears().last) +
+         ".  Today is shown in reverse video, festivals and terms in colour.\n"
+         "Today is the date of the local time zone, TZ (TZ=Asia/Shanghai for China's\n"
+         "date).  The grid is Gregorian throughout, before 1752 and 1582 too\n"
+         "(proleptic).  Text is written in the locale's character set (UTF-8, GBK,\n"
+         "GB18030, Big5); under the C locale, in UTF-8.\n"
          "The lunar calendar covers " +
          IsoDate(year_month_day{kFirstDay}) + " to " + IsoDate(year_month_day{kLastDay}) +
          ".\n"

@@ -99,7 +99,7 @@ TEST(CliRunTest, TodayAndStylesComeFromTheContext) {
   EXPECT_EQ(cli::Run({}, context, out), 0);
   const std::string grid = out.AllText();
   EXPECT_TRUE(grid.starts_with("        2024年6月 甲辰龙年\n")) << grid;
-  EXPECT_NE(grid.find("\x1b[7m 10 \x1b[0m"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("\x1b[7m10\x1b[0m"), std::string::npos) << grid;
   EXPECT_EQ(out.err, "");
   EXPECT_EQ(out.flushes, 1);
 }
@@ -701,15 +701,16 @@ TEST(CliGridTest, TodayAndColoursOnlyWhenAsked) {
   GridOptions options;
   options.today = sys_days{2024y / 6 / 10};
   const Block block = MonthBlock(2024y / 6, true, 0, true, options);
-  const std::vector<Line> week = {block.lines[6], block.lines[7]};  // 10 to 16 June
+  // 10 to 16 June; the 10th a day off (端午节), marked 休 in red.
+  const std::vector<Line> week = {block.lines[6], block.lines[7]};
   EXPECT_EQ(Render(week, {}),
-            " 10   11   12   13   14   15   16\n"
+            "10休  11   12   13   14   15   16\n"
             "端午 初六 初七 初八 初九 初十 十一\n");
   EXPECT_EQ(Render(week, {.reverse_today = true, .colour = false}),
-            "\x1b[7m 10 \x1b[0m  11   12   13   14   15   16\n"
+            "\x1b[7m10\x1b[0m\x1b[7m休\x1b[0m  11   12   13   14   15   16\n"
             "\x1b[7m端午\x1b[0m 初六 初七 初八 初九 初十 十一\n");
   EXPECT_EQ(Render(week, {.reverse_today = true, .colour = true}),
-            "\x1b[7m 10 \x1b[0m  11   12   13   14   15   16\n"
+            "\x1b[7m10\x1b[0m\x1b[7;31m休\x1b[0m  11   12   13   14   15   16\n"
             "\x1b[7;31m端午\x1b[0m 初六 初七 初八 初九 初十 十一\n");
   const std::vector<Line> terms = {block.lines[4], block.lines[5]};  // 3 to 9 June
   EXPECT_EQ(Render(terms, {.reverse_today = false, .colour = true}),
@@ -774,13 +775,25 @@ TEST(CliFactsTest, IsoDatesAndWeekdays) {
 TEST(CliFactsTest, DayLines) {
   EXPECT_EQ(DayLines(FactsOf(2024y / 6 / 10)),
             "2024-06-10 星期一 甲辰年 龙 五月初五 端午节\n"
+            "休 端午节（法定节假日）\n"
             "下个节日 七夕节 2024-08-10 (61天后)\n"
             "下个节气 夏至 2024-06-21 (11天后)\n");
   // A festival and an observance on one day: 中秋节 on 国庆节.
   EXPECT_EQ(DayLines(FactsOf(2020y / 10 / 1)),
             "2020-10-01 星期四 庚子年 鼠 八月十五 中秋节 国庆节\n"
+            "休 国庆节（法定节假日）\n"
             "下个节日 重阳节 2020-10-25 (24天后)\n"
             "下个节气 寒露 2020-10-08 (7天后)\n");
+  // 春节 2025: "1月28日（农历除夕、周二）至2月4日（农历正月初七、周二）放假调休，共8天。
+  // 1月26日（周日）、2月8日（周六）上班。"
+  EXPECT_EQ(DayLines(FactsOf(2025y / 1 / 26), Script::Traditional),
+            "2025-01-26 星期日 甲辰年 龍 臘月廿七\n"
+            "班 春節（調休上班）\n"
+            "下個節日 除夕 2025-01-28 (2天後)\n"
+            "下個節氣 立春 2025-02-03 (8天後)\n");
+  EXPECT_NE(DayLines(FactsOf(2025y / 2 / 4)).find("\n休 春节（调休）\n"), std::string::npos);
+  // An ordinary day says nothing of it.
+  EXPECT_EQ(DayLines(FactsOf(2025y / 3 / 10)).find("休"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -799,7 +812,19 @@ TEST(CliJsonTest, DayObject) {
             "\"year_name\":\"甲辰\",\"animal\":\"龙\",\"term\":null,\"festival\":\"端午节\","
             "\"observance\":null,\"star_sign\":\"双子座\","
             "\"next_term\":{\"number\":12,\"name\":\"夏至\",\"date\":\"2024-06-21\"},"
-            "\"next_festival\":{\"name\":\"七夕节\",\"date\":\"2024-08-10\"}}");
+            "\"next_festival\":{\"name\":\"七夕节\",\"date\":\"2024-08-10\"},"
+            "\"workday\":false,\"holiday\":{\"name\":\"端午节\",\"off\":true,\"statutory\":true}}");
+  // A Sunday worked for 春节 (2025-01-26), a Monday bridged (2025-02-03), an
+  // ordinary Monday.
+  const auto tail = [](sys_days day) {
+    const std::string json = DayJson(FactsOf(day));
+    return json.substr(json.find(",\"workday\""));
+  };
+  EXPECT_EQ(tail(sys_days{2025y / 1 / 26}),
+            ",\"workday\":true,\"holiday\":{\"name\":\"春节\",\"off\":false,\"statutory\":false}}");
+  EXPECT_EQ(tail(sys_days{2025y / 2 / 3}),
+            ",\"workday\":false,\"holiday\":{\"name\":\"春节\",\"off\":true,\"statutory\":false}}");
+  EXPECT_EQ(tail(sys_days{2025y / 3 / 10}), ",\"workday\":true,\"holiday\":null}");
   // Outside the range (Christmas of the year after it): the Gregorian facts alone.
   const std::chrono::year after =
       std::chrono::year_month_day{kLastDay}.year() + std::chrono::years{1};
@@ -809,7 +834,8 @@ TEST(CliJsonTest, DayObject) {
                 std::to_string(std::chrono::weekday{christmas}.iso_encoding()) +
                 ",\"lunar\":null,\"year_name\":null,"
                 "\"animal\":null,\"term\":null,\"festival\":null,\"observance\":\"圣诞节\","
-                "\"star_sign\":\"摩羯座\",\"next_term\":null,\"next_festival\":null}");
+                "\"star_sign\":\"摩羯座\",\"next_term\":null,\"next_festival\":null,"
+                "\"workday\":null,\"holiday\":null}");
 }
 
 }  // namespace

@@ -1309,7 +1309,7 @@ TEST(CliScreenTest, YearInEightyColumns) {
   int month = 0;
   for (auto line = list; line != lines.end(); ++line) {
     std::size_t at = 0;
-    if (const std::size_t name = line->find("月  "); name != std::string::npos && name <= 2) {
+    if (const std::size_t name = line->find("月  "); name <= 2) {
       month = std::stoi(*line);
       at = name + std::string("月  ").size();
     }

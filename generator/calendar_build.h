@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compiled_tables.h"
 #include "ephemeris.h"
 
 namespace nongli::generator {
@@ -70,9 +71,17 @@ struct Calendar {
   std::uint64_t estimate_scale = 0;
   std::uint64_t estimate_offset = 0;
 
+  // The term days kept as published where the instant falls on another
+  // day (data/published_terms.h), checked against the compiled term table.
+  std::vector<PublishedTermDay> published_term_days;
+
   Seconds Term(int year, int term) const {
     return terms[static_cast<std::size_t>((year - kFirstTermYear) * 24 + term - 1)];
   }
+  // The term's day: the published one where it is kept, else the day of the
+  // instant at the meridian of its time.
+  std::int32_t TermDay(int year, int term) const;
+  bool TermDayPublished(int year, int term) const;
 };
 
 // Builds the calendar from the ephemeris (computed for kFirstSkyYear ..

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -278,6 +279,23 @@ inline constexpr unsigned char kTerms[kTermCount * kInstantBytes + 1] =  // + 1:
   }
   out << R"(
 
+// The term days kept as the calendars of their years published them, where
+// the day of the instant above (at the meridian of its time) is the day
+// before: the Gregorian year, the term 1..24 and the published day (days
+// since 1970-01-01).  From data/published_terms.h.
+struct PublishedTermDay {
+  std::int16_t year;
+  std::int8_t term;
+  std::int32_t day;
+};
+inline constexpr PublishedTermDay kPublishedTermDays[] = {
+)";
+  for (const PublishedTermDay& p : c.published_term_days) {
+    out << "    {" << p.year << ", " << p.term << ", " << p.day << "},  // " << ShowDay(p.day)
+        << ' ' << TermName(p.term) << '\n';
+  }
+  out << R"(};
+
 }  // namespace nongli::data
 // clang-format on
 
@@ -403,6 +421,42 @@ std::string AroundDay(const Calendar& c, int year, unsigned month, unsigned day)
   return text.empty() ? "no month begins and no term falls within a day of it" : text;
 }
 
+// The last year whose calendar is published: the near-midnight days up to it
+// are checked against the published calendars.
+constexpr int kLastPublishedYear = 2026;
+
+// The compiled lunar table's first day of the month, where it holds one of
+// the same number within two days.
+std::string CompiledFirstDay(const CalendarMonth& m) {
+  const std::vector<PublishedMonth> table = CompiledMonths();
+  if (m.first < table.front().first || m.first > table.back().first) return "—";
+  for (const PublishedMonth& p : table) {
+    if (p.number == m.number && p.leap == m.leap && p.first >= m.first - 2 &&
+        p.first <= m.first + 2) {
+      return ShowDay(p.first);
+    }
+  }
+  return "none";
+}
+
+std::string CompiledTermDayText(int year, int term) {
+  const std::optional<std::int32_t> day = CompiledTermDay(year, term);
+  return day ? ShowDay(*day) : "—";
+}
+
+// Which day the calendar gives a near-midnight day, and why.
+std::string Decision(int year, bool published_day, bool table_agrees, bool has_table) {
+  if (published_day) return "the published day, kept as a fact; the instant as computed";
+  if (year > kLastPublishedYear) return "the instant's day (no calendar published yet)";
+  if (!has_table) return "the instant's day";
+  if (table_agrees) return "the instant's day, as published";
+  if (year < kStandardTimeYear) {
+    return "the instant's day at Beijing's meridian, the reckoning of the time (the table "
+           "has 120°E's)";
+  }
+  return "the instant's day; the table departs from the sky (docs/calendar-data.md)";
+}
+
 std::string NearMidnightDoc(const Calendar& c) {
   std::ostringstream out;
   const std::vector<NearMonth> months = NearMidnightMonths(c);
@@ -423,29 +477,52 @@ The ephemeris reproduces published instants to within a minute, and ΔT beyond
 the present is a prediction (see `generator/README.md`): a published calendar
 may put any of these on the other day.
 
+Each day up to )"
+      << kLastPublishedYear << R"( is checked against the published calendars the project holds:
+the compiled tables of the dialogue (`data/compiled_tables.h`, 1901..2050;
+their rows up to the present are the calendars as published, the later ones
+were computed in advance). Where the published day is not the day of the
+instant computed today, the calendar keeps the published day and the instant
+as computed (`data/published_terms.h`; `SolarTermDayDepartsFromInstant`
+says so): 1912 小雪, 1913 秋分 and 1979 大寒, the last within this list. The
+Hong Kong Observatory's tables are checked where the project can cite them
+(the three days at the end of this page); the examples of the national
+standard (GB/T 33661-2017) are not held here, and no day is checked against
+them. The days after )"
+      << kLastPublishedYear << R"( follow the instant computed today.
+
 ## Month starts
 
-| month | new moon | zone | from midnight | first day |
-|---|---|---|---|---|
+| month | new moon | zone | from midnight | first day | compiled tables | the calendar gives |
+|---|---|---|---|---|---|---|
 )";
   for (const NearMonth& n : months) {
     const int zone = ZoneOfMonth(*n.month);
     const bool other = DayAt(n.month->new_moon, zone) != n.month->first;
+    const std::string table = CompiledFirstDay(*n.month);
     out << "| " << ShowMonth(*n.month) << " | " << ShowInstant(n.month->new_moon, zone) << " | "
         << ZoneName(zone) << " | " << ShowDistance(n.distance) << " | " << ShowDay(n.month->first)
-        << (other ? " (published)" : "") << " |\n";
+        << (other ? " (published)" : "") << " | " << table << " | "
+        << (n.month->published
+                ? std::string("the published month")
+                : Decision(n.month->year, false, table == ShowDay(n.month->first), table != "—"))
+        << " |\n";
   }
   out << R"(
 ## Solar terms
 
-| year | term | instant | zone | from midnight | day |
-|---|---|---|---|---|---|
+| year | term | instant | zone | from midnight | day | compiled tables | the calendar gives |
+|---|---|---|---|---|---|---|---|
 )";
   for (const NearTerm& n : terms) {
     const int zone = TermOffset(n.year);
+    const std::string table = CompiledTermDayText(n.year, n.term);
+    const std::string day = ShowDay(c.TermDay(n.year, n.term));
+    const bool published = c.TermDayPublished(n.year, n.term);
     out << "| " << n.year << " | " << TermName(n.term) << " | " << ShowInstant(n.instant, zone)
-        << " | " << ZoneName(zone) << " | " << ShowDistance(n.distance) << " | "
-        << ShowDay(DayAt(n.instant, zone)) << " |\n";
+        << " | " << ZoneName(zone) << " | " << ShowDistance(n.distance) << " | " << day
+        << (published ? " (published)" : "") << " | " << table << " | "
+        << Decision(n.year, published, table == day, table != "—") << " |\n";
   }
   const std::vector<Uncertain> uncertain = UncertainDays(c);
   const auto count = [&](bool months_wanted, int sigmas) {
@@ -552,8 +629,8 @@ inline constexpr NearMidnightMonth kNearMidnightMonths[] = {
 inline constexpr NearMidnightTerm kNearMidnightTerms[] = {
 )";
   for (const NearTerm& n : NearMidnightTerms(c)) {
-    out << "    {" << n.year << ", " << n.term << ", " << ymd(DayAt(n.instant, TermOffset(n.year)))
-        << ", " << n.distance << "},\n";
+    out << "    {" << n.year << ", " << n.term << ", " << ymd(c.TermDay(n.year, n.term)) << ", "
+        << n.distance << "},\n";
   }
   out << R"(};
 
@@ -623,11 +700,12 @@ void CompareCalendars(const Calendar& a, const Calendar& b) {
       const int zone = TermOffset(year);
       const Seconds x = a.Term(year, term);
       const Seconds y = b.Term(year, term);
-      if (DayAt(x, zone) == DayAt(y, zone)) continue;
+      if (a.TermDay(year, term) == b.TermDay(year, term)) continue;
       ++moved;
-      std::cout << "term: " << year << ' ' << TermName(term) << " on " << ShowDay(DayAt(x, zone))
-                << " becomes " << ShowDay(DayAt(y, zone)) << " (" << ShowInstant(x, zone) << ' '
-                << ZoneName(zone) << ", then " << ShowInstant(y, zone) << ")\n";
+      std::cout << "term: " << year << ' ' << TermName(term) << " on "
+                << ShowDay(a.TermDay(year, term)) << " becomes " << ShowDay(b.TermDay(year, term))
+                << " (" << ShowInstant(x, zone) << ' ' << ZoneName(zone) << ", then "
+                << ShowInstant(y, zone) << ")\n";
     }
   }
   std::cout << moved << " moved\n";

@@ -2778,6 +2778,21 @@ inline constexpr unsigned char kTerms[kTermCount * kInstantBytes + 1] =  // + 1:
     "\x2c\xf8\x0d\x02\xdd\x0d\xb1\xa2\x0d\x5d\x52\x0d";  // 2200 立冬
 
 
+// The term days kept as the calendars of their years published them, where
+// the day of the instant above (at the meridian of its time) is the day
+// before: the Gregorian year, the term 1..24 and the published day (days
+// since 1970-01-01).  From data/published_terms.h.
+struct PublishedTermDay {
+  std::int16_t year;
+  std::int8_t term;
+  std::int32_t day;
+};
+inline constexpr PublishedTermDay kPublishedTermDays[] = {
+    {1912, 22, -20858},  // 1912-11-23 小雪
+    {1913, 18, -20553},  // 1913-09-24 秋分
+    {1979, 2, 3307},  // 1979-01-21 大寒
+};
+
 }  // namespace nongli::data
 // clang-format on
 

@@ -2,7 +2,9 @@
 # Measures the figures the README quotes and writes them to bench/figures.md,
 # which the README holds word for word (scripts/check_readme.py compares).
 # Needs Google Benchmark, ICU and hyperfine (Debian: libbenchmark-dev
-# libicu-dev hyperfine); takes about two minutes.  Absolute figures are the
+# libicu-dev hyperfine), and for the SQL functions' figures SQLite and
+# PostgreSQL 15 (libsqlite3-dev sqlite3 postgresql-15
+# postgresql-server-dev-15); takes about three minutes.  Absolute figures are the
 # machine's own; ratios are measured within one run.
 #
 #   bash bench/measure.sh
@@ -32,6 +34,8 @@ hyperfine --warmup 20 --runs 300 --style none --export-markdown "$build/bench/st
   "$build/bench/print_line < $build/bench/input.txt > /dev/null" \
   "$build/nongli < $build/bench/input.txt > /dev/null" >/dev/null
 startup=$(cat "$build/bench/startup.md")
+# The SQL functions in SQLite and PostgreSQL (bench/sql_bench.sh).
+sql=$(bash bench/sql_bench.sh "$build")
 
 {
   printf 'Measured by `bash bench/measure.sh` on %s: %s, %s cores, %s. ' \
@@ -44,5 +48,6 @@ startup=$(cat "$build/bench/startup.md")
   printf 'The dialogue program built alone, from clean, Release: %s s.\n\n' "$build_seconds"
   printf 'The dialogue fed a date on a pipe, against a program that only prints a line (`hyperfine`):\n\n'
   printf '%s\n' "$startup"
+  printf '\n%s\n' "$sql"
 } >"$out"
 echo "wrote $out"

@@ -76,19 +76,27 @@ constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
 
 // The day on which term 1..24 falls in a Gregorian year of 1900..2200: the
 // civil date in China of its instant, except where the calendar of the year
-// published another day (SolarTermDayDepartsFromInstant).
-[[nodiscard]] constexpr std::optional<std::chrono::year_month_day> SolarTermDate(
-    int year, int term) noexcept {
+// published another day (SolarTermDayDepartsFromInstant); as a sys_days like
+// every day the library answers.
+[[nodiscard]] constexpr std::optional<std::chrono::sys_days> SolarTermDay(int year,
+                                                                          int term) noexcept {
   if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;
-  return std::chrono::year_month_day{detail::TermDay(year, term)};
+  return detail::TermDay(year, term);
 }
 
-// True for exactly the terms whose day (SolarTermDate) is kept as the
-// calendar of its year published it, and is not the civil day in China of
-// the instant computed today (SolarTermInstant): 1912 小雪 (published 11-23,
-// instant 11-22 23:34 at Beijing's mean time), 1913 秋分 (09-24; 09-23 23:38)
-// and 1979 大寒 (01-21; 01-20 23:59:56 at UTC+8).  False for any other
-// argument.
+// The same day as a year_month_day (the form of version 3, kept).
+[[nodiscard]] constexpr std::optional<std::chrono::year_month_day> SolarTermDate(
+    int year, int term) noexcept {
+  const auto day = SolarTermDay(year, term);
+  if (!day) return std::nullopt;
+  return std::chrono::year_month_day{*day};
+}
+
+// True for exactly the terms whose day (SolarTermDay) is kept as the calendar
+// of its year published it, and is not the civil day in China of the instant
+// computed today (SolarTermInstant): 1912 小雪 (published 11-23, instant 11-22
+// 23:34 at Beijing's mean time), 1913 秋分 (09-24; 09-23 23:38) and 1979 大寒
+// (01-21; 01-20 23:59:56 at UTC+8).  False for any other argument.
 [[nodiscard]] constexpr bool SolarTermDayDepartsFromInstant(int year, int term) noexcept {
   return detail::PublishedTermDayOf(year, term) != nullptr;
 }
@@ -106,21 +114,32 @@ constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
   return std::nullopt;
 }
 
-template <detail::OtherCalendarDate Date>
+template <detail::OtherCivilDate Date>
 [[nodiscard]] constexpr std::optional<int> SolarTermOn(const Date& date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return SolarTermOn(std::chrono::year_month_day{std::chrono::sys_days{date}});
+  const auto day = detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return SolarTermOn(std::chrono::year_month_day{*day});
 }
 
 // The days of the 24 terms of a Gregorian year of 1900..2200, term 1 first.
-[[nodiscard]] constexpr std::optional<std::array<std::chrono::year_month_day, kSolarTerms>>
-SolarTermDates(int year) noexcept {
+[[nodiscard]] constexpr std::optional<std::array<std::chrono::sys_days, kSolarTerms>> SolarTermDays(
+    int year) noexcept {
   if (year < kFirstYear || year > kLastYear) return std::nullopt;
-  std::array<std::chrono::year_month_day, kSolarTerms> days{};
+  std::array<std::chrono::sys_days, kSolarTerms> days{};
   for (int term = 1; term <= kSolarTerms; ++term) {
-    days[static_cast<std::size_t>(term - 1)] = *SolarTermDate(year, term);
+    days[static_cast<std::size_t>(term - 1)] = *SolarTermDay(year, term);
   }
   return days;
+}
+
+// The same days as year_month_day (the form of version 3, kept).
+[[nodiscard]] constexpr std::optional<std::array<std::chrono::year_month_day, kSolarTerms>>
+SolarTermDates(int year) noexcept {
+  const auto days = SolarTermDays(year);
+  if (!days) return std::nullopt;
+  std::array<std::chrono::year_month_day, kSolarTerms> dates{};
+  for (std::size_t i = 0; i < dates.size(); ++i) dates[i] = std::chrono::year_month_day{(*days)[i]};
+  return dates;
 }
 
 }  // namespace nongli

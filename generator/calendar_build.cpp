@@ -191,7 +191,7 @@ int NewMoonOffset(Seconds instant) {
   return DayAt(instant, kChinaOffset) >= kStandardTimeDay ? kChinaOffset : kBeijingOffset;
 }
 
-Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
+Calendar BuildCalendar(const sky::Ephemeris& ephemeris, bool what_if) {
   Calendar calendar;
   std::vector<Seconds> new_moons;
   for (const sky::JulianDay jd : ephemeris.new_moons) new_moons.push_back(sky::RoundedSeconds(jd));
@@ -225,7 +225,7 @@ Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
     const Seconds instant = calendar.Term(p.year, p.term);
     const std::int32_t computed = DayAt(instant, TermOffset(p.year));
     const Seconds to_midnight = (computed + 1) * kDay - (instant + TermOffset(p.year));
-    Check(p.day == computed + 1 && to_midnight > 0 && to_midnight < kDay / 48,
+    Check(what_if || (p.day == computed + 1 && to_midnight > 0 && to_midnight < kDay / 48),
           "the published day of " + what +
               " is not the day after its instant's, half an hour "
               "from midnight");

@@ -89,7 +89,9 @@ struct Calendar {
 // month lasts 29 or 30 days and follows its predecessor's number, every lunar
 // year holds 12 or 13 months, the month estimate holds on every day.  Throws
 // std::runtime_error on any failure.
-Calendar BuildCalendar(const sky::Ephemeris& ephemeris);
+// `what_if`: the ephemeris with another ΔT, for the reports; a published term
+// day need not then be the day after its instant's.
+Calendar BuildCalendar(const sky::Ephemeris& ephemeris, bool what_if = false);
 
 // "2057-09-29 00:00:12" at the zone, "2057-09-29".
 std::string ShowInstant(Seconds instant, int offset);

@@ -765,7 +765,8 @@ int Run(int argc, char** argv) {
     timer.Lap("ephemeris");
     std::cout << "ΔT + " << args[1] << " s:\n";
     CompareCalendars(BuildCalendar(ephemeris),
-                     BuildCalendar(WithMoreDeltaT(ephemeris, [&](double) { return extra; })));
+                     BuildCalendar(WithMoreDeltaT(ephemeris, [&](double) { return extra; }),
+                                   /*what_if=*/true));
     return 0;
   }
   if (args.size() == 1 && args[0] == "--observed-delta-t") {
@@ -775,7 +776,7 @@ int Run(int argc, char** argv) {
     const auto polynomial = [](double year) {
       return sky::PolynomialDeltaTForYear(year) - sky::DeltaTForYear(year);
     };
-    CompareCalendars(BuildCalendar(WithMoreDeltaT(ephemeris, polynomial)),
+    CompareCalendars(BuildCalendar(WithMoreDeltaT(ephemeris, polynomial), /*what_if=*/true),
                      BuildCalendar(ephemeris));
     return 0;
   }

@@ -17,7 +17,10 @@ DayFacts FactsOf(sys_days day) {
                   .term = SolarTermOn(date),
                   .festival = LunarFestivalOn(day),
                   .observance = ObservanceOn(date),
-                  .star_sign = *StarSignOf(date)};
+                  .star_sign = *StarSignOf(date),
+                  .holiday = HolidayOn(day),
+                  .working_weekend = WorkingWeekendOn(day),
+                  .workday = IsWorkday(day)};
 }
 
 std::optional<TermDay> NextTerm(sys_days day, Script script) {

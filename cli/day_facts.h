@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "nongli/calendar.h"
+#include "nongli/holidays.h"
 #include "nongli/iso_date.h"
 
 namespace nongli::cli {
@@ -32,6 +33,11 @@ struct DayFacts {
   std::optional<LunarFestival> festival;
   std::optional<Observance> observance;
   StarSign star_sign{};
+  // China's days off and working days, by the holidays' data: none of the
+  // three outside its years.
+  std::optional<HolidayInfo> holiday;      // a day off (休)
+  std::optional<Holiday> working_weekend;  // a weekend day worked (班)
+  std::optional<bool> workday;
 };
 
 [[nodiscard]] DayFacts FactsOf(std::chrono::sys_days day);

@@ -16,7 +16,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmark-dev libnova-dev
           faketime locales python3 tmux tzdata opencc ca-certificates clang clang-format clang-tidy
           libclang-rt-14-dev llvm-14 xfonts-encodings clang-16 libc++-16-dev libc++abi-16-dev
-          libsqlite3-dev sqlite3 postgresql-15 postgresql-server-dev-15 postgresql-common)
+          libsqlite3-dev sqlite3 postgresql-15 postgresql-server-dev-15 postgresql-common
+          python3-icalendar python3-dev python3-pybind11 python3-numpy python3-pytest python3-venv)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -48,8 +49,9 @@ trap 'rm -f "$ctest_log"' EXIT
 ctest() { command ctest "$@" | tee -a "$ctest_log"; }
 
 gcc_tests() {
+  # The Python module too, with Debian's interpreter (where python3-numpy is).
   cmake -S . -B build -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DNONGLI_SQLITE=ON \
-    -DNONGLI_POSTGRESQL=ON
+    -DNONGLI_POSTGRESQL=ON -DNONGLI_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure -j "$jobs"
 }

@@ -64,7 +64,8 @@ void CheckSequence(const std::vector<CalendarMonth>& months, const std::string& 
 // The months the sky gives, numbered from the 11th month holding the first
 // winter solstice to the one before the month holding the last.
 std::vector<CalendarMonth> SkyMonths(const sky::Ephemeris& ephemeris,
-                                     const std::vector<Seconds>& new_moons) {
+                                     const std::vector<Seconds>& new_moons,
+                                     const std::vector<PublishedTermDay>& published) {
   std::vector<std::int32_t> first_days;
   first_days.reserve(new_moons.size());
   for (const Seconds s : new_moons) first_days.push_back(DayAt(s, NewMoonOffset(s)));
@@ -72,7 +73,10 @@ std::vector<CalendarMonth> SkyMonths(const sky::Ephemeris& ephemeris,
   std::vector<std::int32_t> solstices;
   std::vector<int> solstice_years;
   for (const sky::Term& t : ephemeris.terms) {
-    const std::int32_t day = DayAt(sky::RoundedSeconds(t.instant), TermOffset(t.year));
+    std::int32_t day = DayAt(sky::RoundedSeconds(t.instant), TermOffset(t.year));
+    for (const PublishedTermDay& p : published) {
+      if (p.year == t.year && p.term == t.term) day = p.day;
+    }
     if (t.term % 2 == 0) major_terms.push_back(day);
     if (t.term == 24) {
       solstices.push_back(day);
@@ -187,7 +191,7 @@ int NewMoonOffset(Seconds instant) {
   return DayAt(instant, kChinaOffset) >= kStandardTimeDay ? kChinaOffset : kBeijingOffset;
 }
 
-Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
+Calendar BuildCalendar(const sky::Ephemeris& ephemeris, bool what_if) {
   Calendar calendar;
   std::vector<Seconds> new_moons;
   for (const sky::JulianDay jd : ephemeris.new_moons) new_moons.push_back(sky::RoundedSeconds(jd));
@@ -209,7 +213,27 @@ Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
     calendar.terms.push_back(s);
   }
 
-  const std::vector<CalendarMonth> sky_months = SkyMonths(ephemeris, new_moons);
+  // The published term days: each as the compiled term table gives it, one
+  // day after the day of its instant, which lies within half an hour of
+  // midnight.
+  for (const PublishedTermDay& p : PublishedTermDays()) {
+    const std::string what = std::to_string(p.year) + " " + TermName(p.term);
+    Check(p.year >= kFirstYear && p.year <= kLastYear && p.term >= 1 && p.term <= 24,
+          "a published term day outside the calendar: " + what);
+    Check(CompiledTermDay(p.year, p.term) == p.day,
+          "the published day of " + what + " is not the compiled term table's");
+    const Seconds instant = calendar.Term(p.year, p.term);
+    const std::int32_t computed = DayAt(instant, TermOffset(p.year));
+    const Seconds to_midnight = (computed + 1) * kDay - (instant + TermOffset(p.year));
+    Check(what_if || (p.day == computed + 1 && to_midnight > 0 && to_midnight < kDay / 48),
+          "the published day of " + what +
+              " is not the day after its instant's, half an hour "
+              "from midnight");
+    calendar.published_term_days.push_back(p);
+  }
+
+  const std::vector<CalendarMonth> sky_months =
+      SkyMonths(ephemeris, new_moons, calendar.published_term_days);
   std::vector<CalendarMonth> published = PublishedMonths();
   for (CalendarMonth& m : published) m.new_moon = NewMoonOf(m.first, new_moons);
   Check(std::adjacent_find(published.begin(), published.end(),
@@ -296,6 +320,18 @@ Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
 
   ChooseMonthEstimate(calendar);
   return calendar;
+}
+
+std::int32_t Calendar::TermDay(int year, int term) const {
+  for (const PublishedTermDay& p : published_term_days) {
+    if (p.year == year && p.term == term) return p.day;
+  }
+  return DayAt(Term(year, term), TermOffset(year));
+}
+
+bool Calendar::TermDayPublished(int year, int term) const {
+  return std::any_of(published_term_days.begin(), published_term_days.end(),
+                     [&](const PublishedTermDay& p) { return p.year == year && p.term == term; });
 }
 
 std::string ShowDay(std::int32_t day) {

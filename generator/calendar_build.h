@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compiled_tables.h"
 #include "ephemeris.h"
 
 namespace nongli::generator {
@@ -70,9 +71,17 @@ struct Calendar {
   std::uint64_t estimate_scale = 0;
   std::uint64_t estimate_offset = 0;
 
+  // The term days kept as published where the instant falls on another
+  // day (data/published_terms.h), checked against the compiled term table.
+  std::vector<PublishedTermDay> published_term_days;
+
   Seconds Term(int year, int term) const {
     return terms[static_cast<std::size_t>((year - kFirstTermYear) * 24 + term - 1)];
   }
+  // The term's day: the published one where it is kept, else the day of the
+  // instant at the meridian of its time.
+  std::int32_t TermDay(int year, int term) const;
+  bool TermDayPublished(int year, int term) const;
 };
 
 // Builds the calendar from the ephemeris (computed for kFirstSkyYear ..
@@ -80,7 +89,9 @@ struct Calendar {
 // month lasts 29 or 30 days and follows its predecessor's number, every lunar
 // year holds 12 or 13 months, the month estimate holds on every day.  Throws
 // std::runtime_error on any failure.
-Calendar BuildCalendar(const sky::Ephemeris& ephemeris);
+// `what_if`: the ephemeris with another ΔT, for the reports; a published term
+// day need not then be the day after its instant's.
+Calendar BuildCalendar(const sky::Ephemeris& ephemeris, bool what_if = false);
 
 // "2057-09-29 00:00:12" at the zone, "2057-09-29".
 std::string ShowInstant(Seconds instant, int offset);

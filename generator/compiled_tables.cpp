@@ -6,6 +6,7 @@
 
 #include "data/compiled_tables.h"
 #include "data/published_months.h"
+#include "data/published_terms.h"
 
 namespace nongli::generator {
 
@@ -74,6 +75,14 @@ std::vector<PublishedMonth> PublishedMonths1900() {
     months.push_back({DayNumber(m.year, m.month, m.day), m.number, m.leap});
   }
   return months;
+}
+
+std::vector<PublishedTermDay> PublishedTermDays() {
+  std::vector<PublishedTermDay> days;
+  for (const published::TermDay& t : published::kTermDays) {
+    days.push_back({t.year, t.term, DayNumber(t.year, t.month, t.day)});
+  }
+  return days;
 }
 
 std::optional<std::int32_t> CompiledTermDay(int year, int term) {

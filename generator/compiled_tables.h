@@ -26,6 +26,15 @@ std::vector<PublishedMonth> CompiledMonths();
 // The months of 1900 as published (data/published_months.h).
 std::vector<PublishedMonth> PublishedMonths1900();
 
+// A term day as published where the instant computed today falls on another
+// day (data/published_terms.h).
+struct PublishedTermDay {
+  int year;
+  int term;          // 1..24
+  std::int32_t day;  // days since 1970-01-01
+};
+std::vector<PublishedTermDay> PublishedTermDays();
+
 // The day of term 1..24 in the compiled term table (1901..2050), as days
 // since 1970-01-01.
 std::optional<std::int32_t> CompiledTermDay(int year, int term);

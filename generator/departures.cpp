@@ -158,7 +158,7 @@ inline constexpr TermDay kTermDays[] = {
   for (int year = compiled::kFirstYear; year <= compiled::kLastYear; ++year) {
     for (int term = 1; term <= 24; ++term) {
       const std::int32_t table_day = *CompiledTermDay(year, term);
-      const std::int32_t sky_day = DayAt(calendar.Term(year, term), TermOffset(year));
+      const std::int32_t sky_day = calendar.TermDay(year, term);
       if (table_day == sky_day) continue;
       out << "    {" << year << ", " << term << ", " << Ymd(table_day) << ", " << Ymd(sky_day)
           << "},  // " << TermName(term) << "\n";

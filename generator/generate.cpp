@@ -7,6 +7,9 @@
 //                                        DIR/report/compiled_departures.h
 //   nongli_generate --delta-t SECONDS    lists the month starts and term days that
 //                                        move when ΔT is SECONDS larger
+//   nongli_generate --observed-delta-t   lists the month starts and term days
+//                                        that the observed ΔT moved from where
+//                                        the polynomial ΔT put them
 //   nongli_generate --holidays DIR       writes DIR/include/nongli/holiday_data.h
 //                                        alone, from data/holidays.txt (which the
 //                                        first form writes too)
@@ -17,6 +20,7 @@
 //
 // Timings go to standard error.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -26,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -278,6 +283,23 @@ inline constexpr unsigned char kTerms[kTermCount * kInstantBytes + 1] =  // + 1:
   }
   out << R"(
 
+// The term days kept as the calendars of their years published them, where
+// the day of the instant above (at the meridian of its time) is the day
+// before: the Gregorian year, the term 1..24 and the published day (days
+// since 1970-01-01).  From data/published_terms.h.
+struct PublishedTermDay {
+  std::int16_t year;
+  std::int8_t term;
+  std::int32_t day;
+};
+inline constexpr PublishedTermDay kPublishedTermDays[] = {
+)";
+  for (const PublishedTermDay& p : c.published_term_days) {
+    out << "    {" << p.year << ", " << p.term << ", " << p.day << "},  // " << ShowDay(p.day)
+        << ' ' << TermName(p.term) << '\n';
+  }
+  out << R"(};
+
 }  // namespace nongli::data
 // clang-format on
 
@@ -321,6 +343,60 @@ std::vector<NearTerm> NearMidnightTerms(const Calendar& c) {
   return near;
 }
 
+// The month starts and term days after the last observation of ΔT (from
+// 1 January of its year) to 2200 that an error of ΔT within two standard
+// deviations of the model's could move to another day: those whose instant
+// lies that close to midnight.  A larger ΔT puts an instant earlier in UT.
+struct Uncertain {
+  const CalendarMonth* month;  // or a term:
+  int year;
+  int term;
+  Seconds instant;
+  Seconds distance;
+  double sigma;
+  int sigmas;  // 1 or 2: within how many standard deviations it could move
+};
+
+double DecimalYear(Seconds instant) {
+  return 1970.0 + static_cast<double>(instant) / 86400.0 / 365.2425;
+}
+
+std::int32_t FirstUncertainDay() {
+  return static_cast<std::int32_t>(
+      std::chrono::sys_days{std::chrono::year{sky::LastObservedDeltaTYear()} / 1 / 1}
+          .time_since_epoch()
+          .count());
+}
+
+std::vector<Uncertain> UncertainDays(const Calendar& c) {
+  std::vector<Uncertain> list;
+  const auto add = [&](const CalendarMonth* month, int year, int term, Seconds instant,
+                       int offset) {
+    const std::int32_t day = DayAt(instant, offset);
+    if (day < FirstUncertainDay() || day > LastDay()) return;
+    const Seconds distance = FromMidnight(instant, offset);
+    const double sigma = sky::DeltaTSigma(DecimalYear(instant));
+    const auto a = static_cast<double>(distance < 0 ? -distance : distance);
+    if (a <= 2 * sigma) {
+      list.push_back({month, year, term, instant, distance, sigma, a <= sigma ? 1 : 2});
+    }
+  };
+  for (const CalendarMonth& m : c.months) add(&m, m.year, 0, m.new_moon, kChinaOffset);
+  for (int year = sky::LastObservedDeltaTYear(); year <= kLastYear; ++year) {
+    for (int term = 1; term <= 24; ++term)
+      add(nullptr, year, term, c.Term(year, term), kChinaOffset);
+  }
+  std::sort(list.begin(), list.end(),
+            [](const Uncertain& a, const Uncertain& b) { return a.instant < b.instant; });
+  return list;
+}
+
+std::string ShowSigma(double sigma) {
+  std::array<char, 32> text{};
+  static_cast<void>(std::snprintf(text.data(), text.size(), "%.1f s", sigma));
+  return text.data();
+}
+
 // What the calendar holds on a footnoted day: the month or term nearest it.
 std::string AroundDay(const Calendar& c, int year, unsigned month, unsigned day) {
   const auto target = static_cast<std::int32_t>(std::chrono::sys_days{
@@ -349,6 +425,42 @@ std::string AroundDay(const Calendar& c, int year, unsigned month, unsigned day)
   return text.empty() ? "no month begins and no term falls within a day of it" : text;
 }
 
+// The last year whose calendar is published: the near-midnight days up to it
+// are checked against the published calendars.
+constexpr int kLastPublishedYear = 2026;
+
+// The compiled lunar table's first day of the month, where it holds one of
+// the same number within two days.
+std::string CompiledFirstDay(const CalendarMonth& m) {
+  const std::vector<PublishedMonth> table = CompiledMonths();
+  if (m.first < table.front().first || m.first > table.back().first) return "—";
+  for (const PublishedMonth& p : table) {
+    if (p.number == m.number && p.leap == m.leap && p.first >= m.first - 2 &&
+        p.first <= m.first + 2) {
+      return ShowDay(p.first);
+    }
+  }
+  return "none";
+}
+
+std::string CompiledTermDayText(int year, int term) {
+  const std::optional<std::int32_t> day = CompiledTermDay(year, term);
+  return day ? ShowDay(*day) : "—";
+}
+
+// Which day the calendar gives a near-midnight day, and why.
+std::string Decision(int year, bool published_day, bool table_agrees, bool has_table) {
+  if (published_day) return "the published day, kept as a fact; the instant as computed";
+  if (year > kLastPublishedYear) return "the instant's day (no calendar published yet)";
+  if (!has_table) return "the instant's day";
+  if (table_agrees) return "the instant's day, as published";
+  if (year < kStandardTimeYear) {
+    return "the instant's day at Beijing's meridian, the reckoning of the time (the table "
+           "has 120°E's)";
+  }
+  return "the instant's day; the table departs from the sky (docs/calendar-data.md)";
+}
+
 std::string NearMidnightDoc(const Calendar& c) {
   std::ostringstream out;
   const std::vector<NearMonth> months = NearMidnightMonths(c);
@@ -369,29 +481,88 @@ The ephemeris reproduces published instants to within a minute, and ΔT beyond
 the present is a prediction (see `generator/README.md`): a published calendar
 may put any of these on the other day.
 
+Each day up to )"
+      << kLastPublishedYear << R"( is checked against the published calendars the project holds:
+the compiled tables of the dialogue (`data/compiled_tables.h`, 1901..2050;
+their rows up to the present are the calendars as published, the later ones
+were computed in advance). Where the published day is not the day of the
+instant computed today, the calendar keeps the published day and the instant
+as computed (`data/published_terms.h`; `SolarTermDayDepartsFromInstant`
+says so): 1912 小雪, 1913 秋分 and 1979 大寒, the last within this list. The
+Hong Kong Observatory's tables are checked where the project can cite them
+(the three days at the end of this page); the examples of the national
+standard (GB/T 33661-2017) are not held here, and no day is checked against
+them. The days after )"
+      << kLastPublishedYear << R"( follow the instant computed today.
+
 ## Month starts
 
-| month | new moon | zone | from midnight | first day |
-|---|---|---|---|---|
+| month | new moon | zone | from midnight | first day | compiled tables | the calendar gives |
+|---|---|---|---|---|---|---|
 )";
   for (const NearMonth& n : months) {
     const int zone = ZoneOfMonth(*n.month);
     const bool other = DayAt(n.month->new_moon, zone) != n.month->first;
+    const std::string table = CompiledFirstDay(*n.month);
     out << "| " << ShowMonth(*n.month) << " | " << ShowInstant(n.month->new_moon, zone) << " | "
         << ZoneName(zone) << " | " << ShowDistance(n.distance) << " | " << ShowDay(n.month->first)
-        << (other ? " (published)" : "") << " |\n";
+        << (other ? " (published)" : "") << " | " << table << " | "
+        << (n.month->published
+                ? std::string("the published month")
+                : Decision(n.month->year, false, table == ShowDay(n.month->first), table != "—"))
+        << " |\n";
   }
   out << R"(
 ## Solar terms
 
-| year | term | instant | zone | from midnight | day |
-|---|---|---|---|---|---|
+| year | term | instant | zone | from midnight | day | compiled tables | the calendar gives |
+|---|---|---|---|---|---|---|---|
 )";
   for (const NearTerm& n : terms) {
     const int zone = TermOffset(n.year);
+    const std::string table = CompiledTermDayText(n.year, n.term);
+    const std::string day = ShowDay(c.TermDay(n.year, n.term));
+    const bool published = c.TermDayPublished(n.year, n.term);
     out << "| " << n.year << " | " << TermName(n.term) << " | " << ShowInstant(n.instant, zone)
-        << " | " << ZoneName(zone) << " | " << ShowDistance(n.distance) << " | "
-        << ShowDay(DayAt(n.instant, zone)) << " |\n";
+        << " | " << ZoneName(zone) << " | " << ShowDistance(n.distance) << " | " << day
+        << (published ? " (published)" : "") << " | " << table << " | "
+        << Decision(n.year, published, table == day, table != "—") << " |\n";
+  }
+  const std::vector<Uncertain> uncertain = UncertainDays(c);
+  const auto count = [&](bool months_wanted, int sigmas) {
+    int n = 0;
+    for (const Uncertain& u : uncertain) {
+      if ((u.month != nullptr) == months_wanted && u.sigmas <= sigmas) ++n;
+    }
+    return n;
+  };
+  out << R"(
+## What ΔT's uncertainty could move
+
+ΔT is observed up to 1 January )"
+      << sky::LastObservedDeltaTYear() << R"( and predicted after it, with a standard
+error (σ) that grows from 0 to 2 s at 2030, 4 s at 2040, 6 s at 2050, 10 s
+at 2100 and 20 s at 2200 (HM Nautical Almanac Office; see
+`generator/README.md`). An instant as close to midnight as ΔT's error could
+move to the other day: a larger ΔT puts it earlier.
+From )"
+      << ShowDay(FirstUncertainDay()) << R"( to 2200, within 1σ: )" << count(true, 1)
+      << " month starts and " << count(false, 1) << R"( term days; within 2σ: )" << count(true, 2)
+      << " month starts and " << count(false, 2) << R"( term days.
+Every other month start and term day of those years stays on its day unless
+ΔT errs by more than twice its stated σ.
+
+| day | what | instant, UTC+8 | from midnight | σ there | could move within | to |
+|---|---|---|---|---|---|---|
+)";
+  for (const Uncertain& u : uncertain) {
+    const std::int32_t day = DayAt(u.instant, kChinaOffset);
+    out << "| " << ShowDay(day) << " | "
+        << (u.month != nullptr ? "the " + ShowMonth(*u.month) + " begins"
+                               : std::to_string(u.year) + " " + TermName(u.term))
+        << " | " << ShowInstant(u.instant, kChinaOffset) << " | " << ShowDistance(u.distance)
+        << " | " << ShowSigma(u.sigma) << " | " << u.sigmas << "σ | "
+        << ShowDay(u.distance < 0 ? day + 1 : day - 1) << " |\n";
   }
   out << R"(
 ## Hong Kong's tables
@@ -462,8 +633,31 @@ inline constexpr NearMidnightMonth kNearMidnightMonths[] = {
 inline constexpr NearMidnightTerm kNearMidnightTerms[] = {
 )";
   for (const NearTerm& n : NearMidnightTerms(c)) {
-    out << "    {" << n.year << ", " << n.term << ", " << ymd(DayAt(n.instant, TermOffset(n.year)))
-        << ", " << n.distance << "},\n";
+    out << "    {" << n.year << ", " << n.term << ", " << ymd(c.TermDay(n.year, n.term)) << ", "
+        << n.distance << "},\n";
+  }
+  out << R"(};
+
+// The month starts and term days from 1 January of the last year of observed
+// ΔT to 2200 whose day an error of ΔT within `sigmas` (1 or 2) standard
+// deviations could move: the new moon's or the term's day (UTC+8), which
+// month or term (term 0 for a month start), and the seconds from midnight.
+struct UncertainDay {
+  NearMidnightDay day;
+  int year;  // the lunar year of the month, or the term's Gregorian year
+  int month_or_term;
+  bool is_month;
+  int seconds_from_midnight;
+  int sigmas;
+};
+
+inline constexpr UncertainDay kUncertainDays[] = {
+)";
+  for (const Uncertain& u : UncertainDays(c)) {
+    out << "    {" << ymd(DayAt(u.instant, kChinaOffset)) << ", " << u.year << ", "
+        << (u.month != nullptr ? u.month->number : u.term) << ", "
+        << (u.month != nullptr ? "true" : "false") << ", " << u.distance << ", " << u.sigmas
+        << "},\n";
   }
   out << R"(};
 
@@ -481,8 +675,8 @@ void Write(const std::filesystem::path& path, const std::string& text) {
   if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
-Calendar Generate(double extra_delta_t, Timer& timer) {
-  const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear, extra_delta_t);
+Calendar Generate(Timer& timer) {
+  const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear);
   timer.Lap("ephemeris");
   Calendar calendar = BuildCalendar(ephemeris);
   timer.Lap("calendar");
@@ -510,14 +704,27 @@ void CompareCalendars(const Calendar& a, const Calendar& b) {
       const int zone = TermOffset(year);
       const Seconds x = a.Term(year, term);
       const Seconds y = b.Term(year, term);
-      if (DayAt(x, zone) == DayAt(y, zone)) continue;
+      if (a.TermDay(year, term) == b.TermDay(year, term)) continue;
       ++moved;
-      std::cout << "term: " << year << ' ' << TermName(term) << " on " << ShowDay(DayAt(x, zone))
-                << " becomes " << ShowDay(DayAt(y, zone)) << " (" << ShowInstant(x, zone) << ' '
-                << ZoneName(zone) << ", then " << ShowInstant(y, zone) << ")\n";
+      std::cout << "term: " << year << ' ' << TermName(term) << " on "
+                << ShowDay(a.TermDay(year, term)) << " becomes " << ShowDay(b.TermDay(year, term))
+                << " (" << ShowInstant(x, zone) << ' ' << ZoneName(zone) << ", then "
+                << ShowInstant(y, zone) << ")\n";
     }
   }
   std::cout << moved << " moved\n";
+}
+
+// The ephemeris with another ΔT: each instant in UT is the same instant in
+// TT less ΔT, so it comes earlier by what ΔT grows, `more(year)` seconds.
+template <class More>
+sky::Ephemeris WithMoreDeltaT(sky::Ephemeris e, const More& more) {
+  const auto shift = [&](sky::JulianDay jd) {
+    return jd - more(2000.0 + (jd - 2451545.0) / 365.2425) / 86400.0;
+  };
+  for (sky::JulianDay& jd : e.new_moons) jd = shift(jd);
+  for (sky::Term& t : e.terms) t.instant = shift(t.instant);
+  return e;
 }
 
 // Term days of 1901..1928 at Beijing's meridian against the compiled table,
@@ -568,24 +775,37 @@ int Run(int argc, char** argv) {
   }
   if (args.size() == 2 && args[0] == "--delta-t") {
     const double extra = std::stod(args[1]);
-    const Calendar base = Generate(0.0, timer);
-    const Calendar shifted = Generate(extra, timer);
+    const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear);
+    timer.Lap("ephemeris");
     std::cout << "ΔT + " << args[1] << " s:\n";
-    CompareCalendars(base, shifted);
+    CompareCalendars(BuildCalendar(ephemeris),
+                     BuildCalendar(WithMoreDeltaT(ephemeris, [&](double) { return extra; }),
+                                   /*what_if=*/true));
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--observed-delta-t") {
+    const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear);
+    timer.Lap("ephemeris");
+    std::cout << "polynomial ΔT, then observed ΔT:\n";
+    const auto polynomial = [](double year) {
+      return sky::PolynomialDeltaTForYear(year) - sky::DeltaTForYear(year);
+    };
+    CompareCalendars(BuildCalendar(WithMoreDeltaT(ephemeris, polynomial), /*what_if=*/true),
+                     BuildCalendar(ephemeris));
     return 0;
   }
   if (args.size() == 1 && args[0] == "--compiled-terms") {
-    CompareCompiled(Generate(0.0, timer));
+    CompareCompiled(Generate(timer));
     return 0;
   }
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
     std::cerr << "usage: nongli_generate DIR | --holidays DIR | --delta-t SECONDS | "
-                 "--compiled-terms\n";
+                 "--observed-delta-t | --compiled-terms\n";
     return 2;
   }
   // The holidays first: a fault in their file stops the run before the sky.
   const std::string holidays = HolidayDataHeader(ReadHolidays(HolidaysFile()));
-  const Calendar calendar = Generate(0.0, timer);
+  const Calendar calendar = Generate(timer);
   const std::filesystem::path dir = args[0];
   Write(dir / kHolidaysHeader, holidays);
   Write(dir / "include/nongli/calendar_data.h", CalendarData(calendar));

@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -268,11 +269,60 @@ TEST(CoreTest, SolarTermsBothWaysAndInOrder) {
   EXPECT_EQ(SolarTermOn(2024y / February / 4), 3);
 }
 
+// The three term days the calendars of their years published otherwise than
+// the instant computed today (1912 小雪 on 11-23, 1913 秋分 on 09-24, 1979 大寒
+// on 01-21, as the compiled tables of the time and the published almanacs
+// give them): the day is the published one, the instant stays as computed,
+// on the evening before at the meridian of its time, and
+// SolarTermDayDepartsFromInstant says so for exactly these three terms.
+TEST(CoreTest, PublishedTermDaysAreKeptWithTheirInstants) {
+  struct Case {
+    int year;
+    int term;
+    year_month_day published;
+    seconds before_midnight_at_least;  // of the instant, at the meridian of its time
+    seconds before_midnight_at_most;
+  };
+  const Case cases[] = {
+      {1912, 22, 1912y / 11 / 23, 20min, 30min},  // 小雪, 23:34 at Beijing's mean time
+      {1913, 18, 1913y / 9 / 24, 20min, 25min},   // 秋分, 23:38
+      {1979, 2, 1979y / 1 / 21, 1s, 10s},         // 大寒, 23:59:56 at UTC+8
+  };
+  const auto meridian = [](int year) { return year < 1929 ? 7h + 45min + 40s : seconds{8h}; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + " " + std::string(*SolarTermName(c.term)));
+    EXPECT_EQ(SolarTermDate(c.year, c.term), c.published);
+    EXPECT_TRUE(SolarTermDayDepartsFromInstant(c.year, c.term));
+    EXPECT_EQ(SolarTermOn(c.published), c.term);
+    EXPECT_EQ(SolarTermOn(year_month_day{sys_days{c.published} - days{1}}), std::nullopt);
+    const sys_seconds local = *SolarTermInstant(c.year, c.term) + meridian(c.year);
+    const seconds before = sys_days{c.published} - local;
+    EXPECT_GE(before, c.before_midnight_at_least);
+    EXPECT_LE(before, c.before_midnight_at_most);
+    const auto dates = *SolarTermDates(c.year);
+    EXPECT_EQ(dates[static_cast<std::size_t>(c.term - 1)], c.published);
+  }
+  // Every other term falls on the day of its instant.
+  int departing = 0;
+  for (int y = kFirstYear; y <= kLastYear; ++y) {
+    for (int term = 1; term <= kSolarTerms; ++term) {
+      const year_month_day instant_day{floor<days>(*SolarTermInstant(y, term) + meridian(y))};
+      const bool departs = SolarTermDayDepartsFromInstant(y, term);
+      departing += departs ? 1 : 0;
+      EXPECT_EQ(*SolarTermDate(y, term) != instant_day, departs) << y << " " << term;
+    }
+  }
+  EXPECT_EQ(departing, 3);
+  EXPECT_FALSE(SolarTermDayDepartsFromInstant(1899, 22));
+  EXPECT_FALSE(SolarTermDayDepartsFromInstant(1912, 0));
+  EXPECT_FALSE(SolarTermDayDepartsFromInstant(1912, 25));
+}
+
 // The month starts and term days whose instants lie within five minutes of
 // midnight at the meridian of their time: exactly those of the list the
 // README links (docs/near-midnight.md), each on the day the list gives and
 // at the distance it gives.  The official Hong Kong tables put the 9th month
-// of 2057 on 2057-09-28; its new moon comes 2 s after midnight, on 09-29.
+// of 2057 on 2057-09-28; its new moon comes 38 s after midnight, on 09-29.
 TEST(CoreTest, NearMidnightDaysAreTheListedOnes) {
   constexpr seconds kNear = 5min;
   const auto meridian = [](int year) { return year < 1929 ? 7h + 45min + 40s : seconds{8h}; };

@@ -235,7 +235,7 @@ constexpr std::chrono::sys_days TermDayAround(int year, int term) noexcept {
     ++year;
     term -= kSolarTerms;
   }
-  return TermDay(year, TermInstantAt(year, term));
+  return TermDay(year, term);
 }
 
 constexpr TermWindow TermWindowOf(std::chrono::sys_days day) noexcept {

@@ -40,7 +40,9 @@ constexpr std::chrono::sys_seconds TermInstantAt(int year, int term) noexcept {
 
 // The instant (UTC) at which term 1..24 of a Gregorian year of 1900..2200
 // begins, to the second.  Its uncertainty is that of ΔT (Earth's rotation):
-// seconds in the 20th century, about a minute by 2100 and several by 2200.
+// observed up to 2026, predicted after with a standard error of 6 s by 2050,
+// 10 s by 2100 and 20 s by 2200 (docs/near-midnight.md lists the days it
+// could move).
 [[nodiscard]] constexpr std::optional<std::chrono::sys_seconds> SolarTermInstant(
     int year, int term) noexcept {
   if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;
@@ -52,21 +54,34 @@ inline constexpr int kFirstYearAtUtc8 = 1929;
 inline constexpr std::chrono::seconds kUtc8{8 * 3600};
 inline constexpr std::chrono::seconds kBeijingMeanTime{7 * 3600 + 45 * 60 + 40};
 
-// The civil day of a term instant at the meridian of its time.
-constexpr std::chrono::sys_days TermDay(int year, std::chrono::sys_seconds instant) noexcept {
+// The published day of a term whose day is not its instant's, if it is one.
+constexpr const data::PublishedTermDay* PublishedTermDayOf(int year, int term) noexcept {
+  for (const data::PublishedTermDay& p : data::kPublishedTermDays) {
+    if (p.year == year && p.term == term) return &p;
+  }
+  return nullptr;
+}
+
+// The day of term 1..24 of a Gregorian year of the data: the civil day of its
+// instant at the meridian of its time, or the published one where that
+// departs from it.
+constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
+  if (const data::PublishedTermDay* p = PublishedTermDayOf(year, term)) {
+    return std::chrono::sys_days{std::chrono::days{p->day}};
+  }
   const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
-  return std::chrono::floor<std::chrono::days>(instant + offset);
+  return std::chrono::floor<std::chrono::days>(TermInstantAt(year, term) + offset);
 }
 }  // namespace detail
 
 // The day on which term 1..24 falls in a Gregorian year of 1900..2200: the
-// civil date in China of its instant, as a sys_days like every day the
-// library answers.
+// civil date in China of its instant, except where the calendar of the year
+// published another day (SolarTermDayDepartsFromInstant); as a sys_days like
+// every day the library answers.
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> SolarTermDay(int year,
                                                                           int term) noexcept {
-  const auto instant = SolarTermInstant(year, term);
-  if (!instant) return std::nullopt;
-  return detail::TermDay(year, *instant);
+  if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;
+  return detail::TermDay(year, term);
 }
 
 // The same day as a year_month_day (the form of version 3, kept).
@@ -77,6 +92,15 @@ constexpr std::chrono::sys_days TermDay(int year, std::chrono::sys_seconds insta
   return std::chrono::year_month_day{*day};
 }
 
+// True for exactly the terms whose day (SolarTermDay) is kept as the calendar
+// of its year published it, and is not the civil day in China of the instant
+// computed today (SolarTermInstant): 1912 小雪 (published 11-23, instant 11-22
+// 23:34 at Beijing's mean time), 1913 秋分 (09-24; 09-23 23:38) and 1979 大寒
+// (01-21; 01-20 23:59:56 at UTC+8).  False for any other argument.
+[[nodiscard]] constexpr bool SolarTermDayDepartsFromInstant(int year, int term) noexcept {
+  return detail::PublishedTermDayOf(year, term) != nullptr;
+}
+
 // The solar term that falls on a civil date, 1..24.
 [[nodiscard]] constexpr std::optional<int> SolarTermOn(std::chrono::year_month_day date) noexcept {
   if (!date.ok()) return std::nullopt;
@@ -85,7 +109,7 @@ constexpr std::chrono::sys_days TermDay(int year, std::chrono::sys_seconds insta
   const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
   const std::chrono::sys_days day{date};
   for (const int term : {2 * month - 1, 2 * month}) {
-    if (detail::TermDay(year, *SolarTermInstant(year, term)) == day) return term;
+    if (detail::TermDay(year, term) == day) return term;
   }
   return std::nullopt;
 }

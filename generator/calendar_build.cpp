@@ -64,15 +64,16 @@ void CheckSequence(const std::vector<CalendarMonth>& months, const std::string& 
 // The months the sky gives, numbered from the 11th month holding the first
 // winter solstice to the one before the month holding the last.
 std::vector<CalendarMonth> SkyMonths(const sky::Ephemeris& ephemeris,
-                                     const std::vector<Seconds>& new_moons) {
+                                     const std::vector<Seconds>& new_moons, const ZoneAt& zone) {
   std::vector<std::int32_t> first_days;
   first_days.reserve(new_moons.size());
-  for (const Seconds s : new_moons) first_days.push_back(DayAt(s, NewMoonOffset(s)));
+  for (const Seconds s : new_moons) first_days.push_back(DayAt(s, zone(s)));
   std::vector<std::int32_t> major_terms;
   std::vector<std::int32_t> solstices;
   std::vector<int> solstice_years;
   for (const sky::Term& t : ephemeris.terms) {
-    const std::int32_t day = DayAt(sky::RoundedSeconds(t.instant), TermOffset(t.year));
+    const Seconds instant = sky::RoundedSeconds(t.instant);
+    const std::int32_t day = DayAt(instant, zone(instant));
     if (t.term % 2 == 0) major_terms.push_back(day);
     if (t.term == 24) {
       solstices.push_back(day);
@@ -175,6 +176,69 @@ void ChooseMonthEstimate(Calendar& calendar) {
   calendar.estimate_offset = static_cast<std::uint64_t>(offset);
 }
 
+// The new moons of the ephemeris, rounded to the second.
+std::vector<Seconds> NewMoons(const sky::Ephemeris& ephemeris) {
+  std::vector<Seconds> new_moons;
+  for (const sky::JulianDay jd : ephemeris.new_moons) new_moons.push_back(sky::RoundedSeconds(jd));
+  Check(std::is_sorted(new_moons.begin(), new_moons.end()), "new moons out of order");
+  return new_moons;
+}
+
+// The terms of the calendar's Gregorian years, each checked to lie in its year.
+std::vector<Seconds> Terms(const sky::Ephemeris& ephemeris) {
+  std::vector<Seconds> terms;
+  Check(ephemeris.terms.size() == static_cast<std::size_t>(kLastSkyYear - kFirstSkyYear + 1) * 24,
+        "the ephemeris lacks terms");
+  for (std::size_t i = 0; i < ephemeris.terms.size(); ++i) {
+    const sky::Term& t = ephemeris.terms[i];
+    Check(t.year == kFirstSkyYear + static_cast<int>(i / 24) &&
+              t.term == static_cast<int>(i % 24) + 1,
+          "the ephemeris's terms out of order");
+    if (t.year < kFirstTermYear || t.year > kLastYear) continue;
+    const Seconds s = sky::RoundedSeconds(t.instant);
+    const Seconds since = s - DayNumber(t.year, 1, 1) * kDay;
+    Check(since >= 0 && since < (DayNumber(t.year + 1, 1, 1) - DayNumber(t.year, 1, 1)) * kDay,
+          "a term of " + std::to_string(t.year) + " falls outside it");
+    terms.push_back(s);
+  }
+  return terms;
+}
+
+// The lunar years 1899..2200 of the calendar's months, found in `all`, the
+// same months with the sky's around them (the calendar's first month at
+// `first_index`), and the month estimate.
+void DescribeYears(Calendar& calendar, const std::vector<CalendarMonth>& all, int first_index) {
+  CheckSequence(all, "the months with the sky's around them");
+  for (int year = kFirstLunarYear; year <= kLastYear; ++year) {
+    int count = 0;
+    int first = -1;
+    int leap = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].year != year) continue;
+      if (first < 0) first = static_cast<int>(i);
+      ++count;
+      if (all[i].leap) leap = all[i].number;
+    }
+    Check(first >= 0 && all[static_cast<std::size_t>(first)].number == 1 &&
+              count == (leap != 0 ? 13 : 12) &&
+              static_cast<std::size_t>(first) + static_cast<std::size_t>(count) < all.size(),
+          "lunar year " + std::to_string(year) + " is incomplete or malformed");
+    calendar.year_first_month.push_back(first - first_index);
+    calendar.year_leap_month.push_back(leap);
+    if (year == kFirstLunarYear) {
+      calendar.first_year_new_year = all[static_cast<std::size_t>(first)].first;
+    }
+    if (year == kLastYear) {
+      const CalendarMonth& next =
+          all[static_cast<std::size_t>(first) + static_cast<std::size_t>(count)];
+      Check(next.year == year + 1 && next.number == 1 && !next.leap,
+            "the month after lunar year " + std::to_string(year) + " is not the 1st of the next");
+      calendar.after_last_year_new_year = next.first;
+    }
+  }
+  ChooseMonthEstimate(calendar);
+}
+
 }  // namespace
 
 std::int32_t DayAt(Seconds instant, int offset) {
@@ -189,27 +253,12 @@ int NewMoonOffset(Seconds instant) {
 
 Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
   Calendar calendar;
-  std::vector<Seconds> new_moons;
-  for (const sky::JulianDay jd : ephemeris.new_moons) new_moons.push_back(sky::RoundedSeconds(jd));
-  Check(std::is_sorted(new_moons.begin(), new_moons.end()), "new moons out of order");
+  const std::vector<Seconds> new_moons = NewMoons(ephemeris);
+  calendar.terms = Terms(ephemeris);
 
-  // The terms, each in its Gregorian year.
-  Check(ephemeris.terms.size() == static_cast<std::size_t>(kLastSkyYear - kFirstSkyYear + 1) * 24,
-        "the ephemeris lacks terms");
-  for (std::size_t i = 0; i < ephemeris.terms.size(); ++i) {
-    const sky::Term& t = ephemeris.terms[i];
-    Check(t.year == kFirstSkyYear + static_cast<int>(i / 24) &&
-              t.term == static_cast<int>(i % 24) + 1,
-          "the ephemeris's terms out of order");
-    if (t.year < kFirstTermYear || t.year > kLastYear) continue;
-    const Seconds s = sky::RoundedSeconds(t.instant);
-    const Seconds since = s - DayNumber(t.year, 1, 1) * kDay;
-    Check(since >= 0 && since < (DayNumber(t.year + 1, 1, 1) - DayNumber(t.year, 1, 1)) * kDay,
-          "a term of " + std::to_string(t.year) + " falls outside it");
-    calendar.terms.push_back(s);
-  }
-
-  const std::vector<CalendarMonth> sky_months = SkyMonths(ephemeris, new_moons);
+  // Terms are reckoned by their Gregorian year (TermOffset), which comes to
+  // the same as by their instant: no term of 1928 falls after 1928-12-31.
+  const std::vector<CalendarMonth> sky_months = SkyMonths(ephemeris, new_moons, NewMoonOffset);
   std::vector<CalendarMonth> published = PublishedMonths();
   for (CalendarMonth& m : published) m.new_moon = NewMoonOf(m.first, new_moons);
   Check(std::adjacent_find(published.begin(), published.end(),
@@ -265,36 +314,35 @@ Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
   const auto first_index = static_cast<int>(all.size());
   all.insert(all.end(), calendar.months.begin(), calendar.months.end());
   all.insert(all.end(), end, sky_months.end());
-  CheckSequence(all, "the months with the sky's around them");
-  for (int year = kFirstLunarYear; year <= kLastYear; ++year) {
-    int count = 0;
-    int first = -1;
-    int leap = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (all[i].year != year) continue;
-      if (first < 0) first = static_cast<int>(i);
-      ++count;
-      if (all[i].leap) leap = all[i].number;
-    }
-    Check(first >= 0 && all[static_cast<std::size_t>(first)].number == 1 &&
-              count == (leap != 0 ? 13 : 12) &&
-              static_cast<std::size_t>(first) + static_cast<std::size_t>(count) < all.size(),
-          "lunar year " + std::to_string(year) + " is incomplete or malformed");
-    calendar.year_first_month.push_back(first - first_index);
-    calendar.year_leap_month.push_back(leap);
-    if (year == kFirstLunarYear) {
-      calendar.first_year_new_year = all[static_cast<std::size_t>(first)].first;
-    }
-    if (year == kLastYear) {
-      const CalendarMonth& next =
-          all[static_cast<std::size_t>(first) + static_cast<std::size_t>(count)];
-      Check(next.year == year + 1 && next.number == 1 && !next.leap,
-            "the month after lunar year " + std::to_string(year) + " is not the 1st of the next");
-      calendar.after_last_year_new_year = next.first;
-    }
-  }
+  DescribeYears(calendar, all, first_index);
+  return calendar;
+}
 
-  ChooseMonthEstimate(calendar);
+Calendar BuildSkyCalendar(const sky::Ephemeris& ephemeris, const ZoneAt& zone) {
+  Calendar calendar;
+  const std::vector<Seconds> new_moons = NewMoons(ephemeris);
+  calendar.terms = Terms(ephemeris);
+  const std::vector<CalendarMonth> sky_months = SkyMonths(ephemeris, new_moons, zone);
+  // From the month holding the first day to the month after the one holding
+  // the last.
+  const std::int32_t first_day = DayNumber(kFirstYear, 1, 1);
+  const std::int32_t last_day = DayNumber(kLastYear, 12, 31);
+  const auto after_first =
+      std::find_if(sky_months.begin(), sky_months.end(),
+                   [&](const CalendarMonth& m) { return m.first > first_day; });
+  const auto after_last = std::find_if(sky_months.begin(), sky_months.end(),
+                                       [&](const CalendarMonth& m) { return m.first > last_day; });
+  Check(after_first != sky_months.begin() && after_last != sky_months.end(),
+        "the sky's months do not hold the calendar's days");
+  const auto start = after_first - 1;
+  Check(start->year == kFirstLunarYear,
+        "the first day is not in lunar year " + std::to_string(kFirstLunarYear));
+  calendar.months.assign(start, after_last + 1);
+  for (const CalendarMonth& m : calendar.months) {
+    Check(DayAt(m.new_moon, zone(m.new_moon)) == m.first,
+          "a new moon outside the first day of its month");
+  }
+  DescribeYears(calendar, sky_months, static_cast<int>(start - sky_months.begin()));
   return calendar;
 }
 

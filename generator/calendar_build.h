@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ std::int32_t DayAt(Seconds instant, int offset);
 int TermOffset(int year);
 // The zone of the day of a new moon: 120°E when that gives 1929 or later.
 int NewMoonOffset(Seconds instant);
+
+// The zone, seconds east of Greenwich, at which the day of an instant is
+// reckoned.
+using ZoneAt = std::function<int(Seconds)>;
 
 struct CalendarMonth {
   std::int32_t first = 0;  // the first day
@@ -81,6 +86,12 @@ struct Calendar {
 // year holds 12 or 13 months, the month estimate holds on every day.  Throws
 // std::runtime_error on any failure.
 Calendar BuildCalendar(const sky::Ephemeris& ephemeris);
+
+// The calendar of the same sky by the same rules with every month computed,
+// its days reckoned at `zone` (another country's meridians): from the month
+// holding 1900-01-01 (in lunar year 1899) to the month after the one holding
+// 2200-12-31, checked as BuildCalendar's.
+Calendar BuildSkyCalendar(const sky::Ephemeris& ephemeris, const ZoneAt& zone);
 
 // "2057-09-29 00:00:12" at the zone, "2057-09-29".
 std::string ShowInstant(Seconds instant, int offset);

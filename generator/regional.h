@@ -1,0 +1,17 @@
+// Korea's and Vietnam's lunar calendars: the same sky and rules as China's,
+// the days reckoned at each country's meridians (data/meridians.h).
+#pragma once
+
+#include "calendar_build.h"
+
+namespace nongli::generator {
+
+// The zone at which Korea's calendar reckons the day of an instant, and
+// Vietnam's.
+int KoreaZone(Seconds instant);
+int VietnamZone(Seconds instant);
+
+// "UTC+8:30", "UTC+8:27:52"
+std::string ShowZone(int offset);
+
+}  // namespace nongli::generator

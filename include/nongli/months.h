@@ -35,29 +35,34 @@ struct LunarMonth {
 
 namespace detail {
 
-// Where a lunar month stands in data::kMonths, if the calendar has it (its
-// first day may lie after kLastDay: the last entry only closes the month
+// Where a lunar month stands in a calendar's months, if the calendar has it
+// (its first day may lie after kLastDay: the last entry only closes the month
 // before it).
+template <class Months = ChineseMonths>
 constexpr std::optional<std::size_t> FindMonth(int year, int month, bool leap) noexcept {
   if (year < kYearBase || year > kLastYear || month < 1 || month > 12) return std::nullopt;
   const auto y = static_cast<std::size_t>(year - kYearBase);
-  if (leap && data::kYearLeapMonth[y] != month) return std::nullopt;
-  const int i = MonthIndex(y, month, leap);
-  if (i < 0 || static_cast<std::size_t>(i) >= data::kMonthCount) return std::nullopt;
+  if (leap && Months::kYearLeapMonth[y] != month) return std::nullopt;
+  const int i = MonthIndex<Months>(y, month, leap);
+  if (i < 0 || static_cast<std::size_t>(i) >= Months::kMonthCount) return std::nullopt;
   return static_cast<std::size_t>(i);
 }
 
 // The first day of month i, and its length (the last month has none).
+template <class Months = ChineseMonths>
 constexpr std::chrono::sys_days FirstDayOf(std::size_t i) noexcept {
-  return kMonthBase + std::chrono::days{MonthRecordAt(i).First()};
+  return std::chrono::sys_days{std::chrono::days{Months::kMonthBase}} +
+         std::chrono::days{MonthRecordAt<Months>(i).First()};
 }
+template <class Months = ChineseMonths>
 constexpr std::optional<int> LengthOf(std::size_t i) noexcept {
-  if (i + 1 >= data::kMonthCount) return std::nullopt;
-  return static_cast<int>(MonthRecordAt(i + 1).First() - MonthRecordAt(i).First());
+  if (i + 1 >= Months::kMonthCount) return std::nullopt;
+  return static_cast<int>(MonthRecordAt<Months>(i + 1).First() - MonthRecordAt<Months>(i).First());
 }
 
+template <class Months = ChineseMonths>
 constexpr LunarMonth MonthAt(std::size_t i) noexcept {
-  const MonthRecord m = MonthRecordAt(i);
+  const MonthRecord m = MonthRecordAt<Months>(i);
   return {.year = m.Year(), .month = m.Number(), .leap = m.Leap()};
 }
 
@@ -68,6 +73,17 @@ constexpr std::chrono::seconds NewMoonSeconds(std::size_t i) noexcept {
   return std::chrono::seconds{Bytes24(bytes)};
 }
 
+// LunarMonthLength below, for any calendar's months.
+template <class Months>
+constexpr std::optional<int> MonthLength(int year, int month, bool leap) noexcept {
+  const auto i = FindMonth<Months>(year, month, leap);
+  if (!i || !LengthOf<Months>(*i)) return std::nullopt;
+  if (FirstDayOf<Months>(*i) > kLastDay || FirstDayOf<Months>(*i + 1) <= kFirstDay) {
+    return std::nullopt;
+  }
+  return LengthOf<Months>(*i);
+}
+
 }  // namespace detail
 
 // The length of a lunar month, 29 or 30 days; nothing for a month that the
@@ -75,12 +91,7 @@ constexpr std::chrono::seconds NewMoonSeconds(std::size_t i) noexcept {
 // calendar.
 [[nodiscard]] constexpr std::optional<int> LunarMonthLength(int year, int month,
                                                             bool leap = false) noexcept {
-  const auto i = detail::FindMonth(year, month, leap);
-  if (!i || !detail::LengthOf(*i)) return std::nullopt;
-  if (detail::FirstDayOf(*i) > kLastDay || detail::FirstDayOf(*i + 1) <= kFirstDay) {
-    return std::nullopt;
-  }
-  return detail::LengthOf(*i);
+  return detail::MonthLength<detail::ChineseMonths>(year, month, leap);
 }
 
 // The lunar years the calendar touches: 1899, whose 12th month holds
@@ -105,16 +116,62 @@ constexpr std::optional<std::size_t> LunarYearIndex(int lunar_year) noexcept {
 
 // The first day of lunar year y (an index of LunarYearIndex) and of the year
 // after it.  The first year's 1st month and the 1st month after the last
-// year lie outside data::kMonths: the data gives their days apart.
+// year lie outside the months: the data gives their days apart.
+template <class Months = ChineseMonths>
 constexpr std::chrono::sys_days NewYearOf(std::size_t y) noexcept {
-  if (y == 0) return kMonthBase + std::chrono::days{data::kFirstYearNewYear};
-  return FirstDayOf(static_cast<std::size_t>(data::kYearFirstMonth[y]));
+  if (y == 0) {
+    return std::chrono::sys_days{std::chrono::days{Months::kMonthBase}} +
+           std::chrono::days{Months::kFirstYearNewYear};
+  }
+  return FirstDayOf<Months>(static_cast<std::size_t>(Months::kYearFirstMonth[y]));
 }
+template <class Months = ChineseMonths>
 constexpr std::chrono::sys_days NewYearAfter(std::size_t y) noexcept {
   if (y + 1 == kLunarYears) {
-    return kMonthBase + std::chrono::days{data::kAfterLastYearNewYear};
+    return std::chrono::sys_days{std::chrono::days{Months::kMonthBase}} +
+           std::chrono::days{Months::kAfterLastYearNewYear};
   }
-  return NewYearOf(y + 1);
+  return NewYearOf<Months>(y + 1);
+}
+
+// The year and month queries below, for any calendar's months.
+template <class Months>
+constexpr std::optional<int> LeapMonthOf(int lunar_year) noexcept {
+  const std::optional<std::size_t> y = LunarYearIndex(lunar_year);
+  if (!y || Months::kYearLeapMonth[*y] == 0) return std::nullopt;
+  return Months::kYearLeapMonth[*y];
+}
+template <class Months>
+constexpr std::optional<std::chrono::sys_days> NewYearIn(int lunar_year) noexcept {
+  const std::optional<std::size_t> y = LunarYearIndex(lunar_year);
+  if (!y) return std::nullopt;
+  return NewYearOf<Months>(*y);
+}
+template <class Months>
+constexpr std::optional<int> MonthsIn(int lunar_year) noexcept {
+  const std::optional<std::size_t> y = LunarYearIndex(lunar_year);
+  if (!y) return std::nullopt;
+  return Months::kYearLeapMonth[*y] == 0 ? 12 : 13;
+}
+template <class Months>
+constexpr std::optional<int> DaysIn(int lunar_year) noexcept {
+  const std::optional<std::size_t> y = LunarYearIndex(lunar_year);
+  if (!y) return std::nullopt;
+  return static_cast<int>((NewYearAfter<Months>(*y) - NewYearOf<Months>(*y)).count());
+}
+template <class Months>
+constexpr std::optional<LunarMonth> MonthAfter(const LunarMonth& m) noexcept {
+  if (!MonthLength<Months>(m.year, m.month, m.leap)) return std::nullopt;
+  const std::size_t i = *FindMonth<Months>(m.year, m.month, m.leap) + 1;
+  if (FirstDayOf<Months>(i) > kLastDay) return std::nullopt;
+  return MonthAt<Months>(i);
+}
+template <class Months>
+constexpr std::optional<LunarMonth> MonthBefore(const LunarMonth& m) noexcept {
+  if (!MonthLength<Months>(m.year, m.month, m.leap)) return std::nullopt;
+  const std::size_t i = *FindMonth<Months>(m.year, m.month, m.leap);
+  if (i == 0) return std::nullopt;
+  return MonthAt<Months>(i - 1);
 }
 }  // namespace detail
 
@@ -122,47 +179,33 @@ constexpr std::chrono::sys_days NewYearAfter(std::size_t y) noexcept {
 // the year has no leap month or is not one of kFirstLunarYear..kLastLunarYear
 // (MonthsInLunarYear tells the two apart: 12 or 13 months, or nothing).
 [[nodiscard]] constexpr std::optional<int> LeapMonth(int lunar_year) noexcept {
-  const std::optional<std::size_t> y = detail::LunarYearIndex(lunar_year);
-  if (!y || data::kYearLeapMonth[*y] == 0) return std::nullopt;
-  return data::kYearLeapMonth[*y];
+  return detail::LeapMonthOf<detail::ChineseMonths>(lunar_year);
 }
 
 // The lunar new year, the first day of the 1st month, of a lunar year of
 // kFirstLunarYear..kLastLunarYear: 1899-02-10 for 1899 (before the calendar's
 // first day: ToLunar has no date for it), 2024-02-10 for 2024.
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> LunarNewYear(int lunar_year) noexcept {
-  const std::optional<std::size_t> y = detail::LunarYearIndex(lunar_year);
-  if (!y) return std::nullopt;
-  return detail::NewYearOf(*y);
+  return detail::NewYearIn<detail::ChineseMonths>(lunar_year);
 }
 
 // The number of months (12 or 13) and of days (353..355 or 383..385) of a
 // lunar year of kFirstLunarYear..kLastLunarYear, the whole year: for 1899 and
 // 2200 too, whose first and last months lie partly outside the calendar's days.
 [[nodiscard]] constexpr std::optional<int> MonthsInLunarYear(int lunar_year) noexcept {
-  const std::optional<std::size_t> y = detail::LunarYearIndex(lunar_year);
-  if (!y) return std::nullopt;
-  return data::kYearLeapMonth[*y] == 0 ? 12 : 13;
+  return detail::MonthsIn<detail::ChineseMonths>(lunar_year);
 }
 [[nodiscard]] constexpr std::optional<int> DaysInLunarYear(int lunar_year) noexcept {
-  const std::optional<std::size_t> y = detail::LunarYearIndex(lunar_year);
-  if (!y) return std::nullopt;
-  return static_cast<int>((detail::NewYearAfter(*y) - detail::NewYearOf(*y)).count());
+  return detail::DaysIn<detail::ChineseMonths>(lunar_year);
 }
 
 // The lunar month after and before a month, when both have days in the
 // calendar.
 [[nodiscard]] constexpr std::optional<LunarMonth> NextLunarMonth(const LunarMonth& m) noexcept {
-  if (!LunarMonthLength(m.year, m.month, m.leap)) return std::nullopt;
-  const std::size_t i = *detail::FindMonth(m.year, m.month, m.leap) + 1;
-  if (detail::FirstDayOf(i) > kLastDay) return std::nullopt;
-  return detail::MonthAt(i);
+  return detail::MonthAfter<detail::ChineseMonths>(m);
 }
 [[nodiscard]] constexpr std::optional<LunarMonth> PreviousLunarMonth(const LunarMonth& m) noexcept {
-  if (!LunarMonthLength(m.year, m.month, m.leap)) return std::nullopt;
-  const std::size_t i = *detail::FindMonth(m.year, m.month, m.leap);
-  if (i == 0) return std::nullopt;
-  return detail::MonthAt(i - 1);
+  return detail::MonthBefore<detail::ChineseMonths>(m);
 }
 
 // The instant (UTC) of the new moon that begins a lunar month of the calendar.

@@ -12,7 +12,15 @@
 // time, by the Government-General), UTC+8:30 from 1954-03-21 (by presidential
 // decree), UTC+9 from 1961-08-10 (by the Act on Standard Time).
 // Summer time (1948-1951, 1955-1960, 1987-1988) moves the clocks, not the
-// calendar's days: it is not applied.
+// calendar's days: it is not applied.  Korea's calendar reckons its own days
+// from kKoreaOwnMonthsFrom on; the months beginning before are China's as
+// published (the Korean Empire's almanacs kept the Qing's calendar): the
+// Korea Astronomy and Space Science Institute's tables give China's published
+// months on every day of 1900-1911, the 4th month of 1906 too, which China
+// published from 1906-04-24 though its new moon fell at 23:52 at Beijing's
+// meridian, and the 11th month of 1911 from 1911-12-20 (its new moon at
+// 23:40 at UTC+8, past midnight at UTC+8:30).  The zones before 1912 below
+// number no month.
 //
 // Vietnam: the lunar calendar was reckoned at UTC+8, China's meridian, until
 // 1967, and at UTC+7, Vietnam's own, from 1968: the Government of the
@@ -38,6 +46,13 @@ inline constexpr ZoneChange kKorea[] = {
     {1908, 4, 1, 8 * 3600 + 30 * 60},      {1912, 1, 1, 9 * 3600},
     {1954, 3, 21, 8 * 3600 + 30 * 60},     {1961, 8, 10, 9 * 3600},
 };
+
+struct CivilDate {
+  int year;
+  unsigned month;
+  unsigned day;
+};
+inline constexpr CivilDate kKoreaOwnMonthsFrom = {1912, 1, 1};
 
 inline constexpr ZoneChange kVietnam[] = {
     {1800, 1, 1, 8 * 3600},

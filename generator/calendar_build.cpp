@@ -318,31 +318,58 @@ Calendar BuildCalendar(const sky::Ephemeris& ephemeris) {
   return calendar;
 }
 
-Calendar BuildSkyCalendar(const sky::Ephemeris& ephemeris, const ZoneAt& zone) {
+Calendar BuildSkyCalendar(const sky::Ephemeris& ephemeris, const ZoneAt& zone,
+                          const Calendar& before, std::int32_t own_from) {
   Calendar calendar;
   const std::vector<Seconds> new_moons = NewMoons(ephemeris);
   calendar.terms = Terms(ephemeris);
   const std::vector<CalendarMonth> sky_months = SkyMonths(ephemeris, new_moons, zone);
-  // From the month holding the first day to the month after the one holding
-  // the last.
+  const auto first_after = [&](std::int32_t day) {
+    return std::find_if(sky_months.begin(), sky_months.end(),
+                        [&](const CalendarMonth& m) { return m.first > day; });
+  };
+  // The sky's months from the one holding the first day, or from the first
+  // one beginning on or after `own_from`, to the month after the one holding
+  // the last day; before them, `before`'s.
   const std::int32_t first_day = DayNumber(kFirstYear, 1, 1);
-  const std::int32_t last_day = DayNumber(kLastYear, 12, 31);
-  const auto after_first =
-      std::find_if(sky_months.begin(), sky_months.end(),
-                   [&](const CalendarMonth& m) { return m.first > first_day; });
-  const auto after_last = std::find_if(sky_months.begin(), sky_months.end(),
-                                       [&](const CalendarMonth& m) { return m.first > last_day; });
-  Check(after_first != sky_months.begin() && after_last != sky_months.end(),
+  const auto own = own_from <= first_day ? first_after(first_day) - 1 : first_after(own_from - 1);
+  const auto after_last = first_after(DayNumber(kLastYear, 12, 31));
+  Check(own != sky_months.begin() && own != sky_months.end() && after_last != sky_months.end(),
         "the sky's months do not hold the calendar's days");
-  const auto start = after_first - 1;
-  Check(start->year == kFirstLunarYear,
-        "the first day is not in lunar year " + std::to_string(kFirstLunarYear));
-  calendar.months.assign(start, after_last + 1);
-  for (const CalendarMonth& m : calendar.months) {
-    Check(DayAt(m.new_moon, zone(m.new_moon)) == m.first,
+  for (auto m = own; m <= after_last; ++m) {
+    Check(DayAt(m->new_moon, zone(m->new_moon)) == m->first,
           "a new moon outside the first day of its month");
   }
-  DescribeYears(calendar, sky_months, static_cast<int>(start - sky_months.begin()));
+  const auto joint =
+      own_from <= first_day
+          ? before.months.begin()
+          : std::find_if(before.months.begin(), before.months.end(),
+                         [&](const CalendarMonth& m) { return m.first >= own_from; });
+  calendar.months.assign(before.months.begin(), joint);
+  calendar.months.insert(calendar.months.end(), own, after_last + 1);
+  Check(
+      calendar.months.front().year == kFirstLunarYear && calendar.months.front().first <= first_day,
+      "the first day is not in lunar year " + std::to_string(kFirstLunarYear));
+  // Joined where `before`'s months end: each month follows the one before it,
+  // and the lunar years continue.
+  CheckSequence(calendar.months, "the months");
+  for (std::size_t i = 1; i < calendar.months.size(); ++i) {
+    const CalendarMonth& m = calendar.months[i];
+    const int year = calendar.months[i - 1].year + (m.number == 1 && !m.leap ? 1 : 0);
+    Check(m.year == year, "the lunar years do not continue at " + ShowDay(m.first));
+  }
+  // The lunar years, with the sky's months around the calendar's (those
+  // before it found by the first month's new moon).
+  const auto start = std::find_if(
+      sky_months.begin(), sky_months.end(),
+      [&](const CalendarMonth& m) { return m.new_moon == calendar.months.front().new_moon; });
+  Check(start != sky_months.end() && SameMonth(*start, calendar.months.front()),
+        "the sky's months do not lead to the calendar's first");
+  std::vector<CalendarMonth> all(sky_months.begin(), start);
+  const auto first_index = static_cast<int>(all.size());
+  all.insert(all.end(), calendar.months.begin(), calendar.months.end());
+  all.insert(all.end(), after_last + 1, sky_months.end());
+  DescribeYears(calendar, all, first_index);
   return calendar;
 }
 

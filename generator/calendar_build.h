@@ -87,11 +87,14 @@ struct Calendar {
 // std::runtime_error on any failure.
 Calendar BuildCalendar(const sky::Ephemeris& ephemeris);
 
-// The calendar of the same sky by the same rules with every month computed,
-// its days reckoned at `zone` (another country's meridians): from the month
-// holding 1900-01-01 (in lunar year 1899) to the month after the one holding
-// 2200-12-31, checked as BuildCalendar's.
-Calendar BuildSkyCalendar(const sky::Ephemeris& ephemeris, const ZoneAt& zone);
+// The calendar of the same sky by the same rules, its days reckoned at `zone`
+// (another country's meridians), from the month holding 1900-01-01 (in lunar
+// year 1899) to the month after the one holding 2200-12-31; the months that
+// begin before `own_from` (a day) are `before`'s, which the sky's months must
+// join as China's published months join the sky's.  Checked as
+// BuildCalendar's.
+Calendar BuildSkyCalendar(const sky::Ephemeris& ephemeris, const ZoneAt& zone,
+                          const Calendar& before, std::int32_t own_from);
 
 // "2057-09-29 00:00:12" at the zone, "2057-09-29".
 std::string ShowInstant(Seconds instant, int offset);

@@ -33,6 +33,13 @@ int ZoneOf(const meridians::ZoneChange (&changes)[N], Seconds instant) {
 int KoreaZone(Seconds instant) { return ZoneOf(meridians::kKorea, instant); }
 int VietnamZone(Seconds instant) { return ZoneOf(meridians::kVietnam, instant); }
 
+std::int32_t KoreaOwnMonthsFrom() {
+  const meridians::CivilDate& d = meridians::kKoreaOwnMonthsFrom;
+  const std::chrono::sys_days date{std::chrono::year{d.year} / std::chrono::month{d.month} /
+                                   std::chrono::day{d.day}};
+  return static_cast<std::int32_t>(date.time_since_epoch().count());
+}
+
 std::string ShowZone(int offset) {
   std::string text = "UTC+" + std::to_string(offset / 3600);
   const int minutes = offset / 60 % 60;

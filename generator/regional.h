@@ -11,6 +11,10 @@ namespace nongli::generator {
 int KoreaZone(Seconds instant);
 int VietnamZone(Seconds instant);
 
+// The first day from which Korea's calendar reckons its own months (days
+// since 1970-01-01): the months beginning before are China's.
+std::int32_t KoreaOwnMonthsFrom();
+
 // "UTC+8:30", "UTC+8:27:52"
 std::string ShowZone(int offset);
 

@@ -129,6 +129,9 @@ void WriteGrid(long first, long last, const Arguments& arguments, const Context&
   }
   const long per_row =
       arguments.columns > 0 ? arguments.columns : MonthsPerRow(context.columns, options);
+  // A whole year in the compact layout keeps its grid to one screen: the
+  // marked days are listed below it, a month a line.
+  options.lists_below = arguments.whole_year && options.layout == Layout::kCompact;
   const Appearance appearance = AppearanceFor(arguments.color, context);
   if (arguments.whole_year) {
     const auto shown = static_cast<int>(std::min(per_row, count));
@@ -140,6 +143,16 @@ void WriteGrid(long first, long last, const Arguments& arguments, const Context&
     for (long m = row; m <= std::min(last, row + per_row - 1); ++m) months.push_back(MonthAt(m));
     std::vector<Line> lines = MonthRowLines(months, arguments.whole_year, options);
     if (row > first) lines.insert(lines.begin(), Line{});
+    out.Text(Render(lines, appearance));
+  }
+  if (options.lists_below) {
+    const auto shown = static_cast<int>(std::min(per_row, count));
+    const int width = shown * (MonthWidth(options) + kMonthGap) - kMonthGap;
+    std::vector<Line> lines{Line{}};
+    for (long m = first; m <= last; ++m) {
+      for (Line& line : MonthListLines(MonthAt(m), width, options))
+        lines.push_back(std::move(line));
+    }
     out.Text(Render(lines, appearance));
   }
 }
@@ -284,12 +297,13 @@ std::string HelpText(Script script) {
          "festival (its first two characters), else a solar term, else on the first\n"
          "day of a lunar month the month's name; a term on that day names the month\n"
          "in the list under the grid (6日 小暑 六月初一).  Compact layout: one line a\n"
-         "week; a day marked * is listed under the month with its festival, term and\n"
-         "the lunar month it begins.  Today is shown in reverse video, festivals and\n"
-         "terms in colour.  Today is the date of the local time zone, TZ\n"
-         "(TZ=Asia/Shanghai for China's date).  The grid is Gregorian throughout,\n"
-         "before 1752 and 1582 too (proleptic).  Text is written in the locale's\n"
-         "character set (UTF-8, GBK, GB18030, Big5); under the C locale, in UTF-8.\n"
+         "week; a day marked * is listed under the month (under the grid with -y)\n"
+         "with its festival, term and the lunar month it begins.  Today is shown in\n"
+         "reverse video, festivals and terms in colour.  Today is the date of the\n"
+         "local time zone, TZ (TZ=Asia/Shanghai for China's date).  The grid is\n"
+         "Gregorian throughout, before 1752 and 1582 too (proleptic).  Text is\n"
+         "written in the locale's character set (UTF-8, GBK, GB18030, Big5); under\n"
+         "the C locale, in UTF-8.\n"
          "The lunar calendar covers " +
          IsoDate(year_month_day{kFirstDay}) + " to " + IsoDate(year_month_day{kLastDay}) +
          ".\n"

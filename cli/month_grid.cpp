@@ -227,7 +227,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
         const Style kind = entry ? entry->style : Style::kPlain;
         numbers.push_back({Number(shown, options.julian ? "%3u" : "%2u"), today | kind});
         numbers.push_back({entry ? std::string(kMark) : " ", kind});
-        if (entry) legend.push_back({entry->text, entry->style});
+        if (entry && !options.lists_below) legend.push_back({entry->text, entry->style});
         continue;
       }
       numbers.push_back({Number(shown, options.julian ? "%3u " : " %2u "), today});
@@ -247,6 +247,18 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
     for (Line& line : Wrap(legend, width, 2)) block.lines.push_back(std::move(line));
   }
   return block;
+}
+
+std::vector<Line> MonthListLines(year_month month, int width, const GridOptions& options) {
+  std::vector<Span> entries{{std::to_string(static_cast<unsigned>(month.month())) + "月"}};
+  const auto length = static_cast<unsigned>((month / std::chrono::last).day());
+  for (unsigned d = 0; d < length; ++d) {
+    const sys_days date = sys_days{month / 1} + days{d};
+    const std::optional<Entry> entry =
+        CompactEntry(FactsOf(date), std::to_string(Shown(date, options)), options.script);
+    if (entry) entries.push_back({entry->text, entry->style});
+  }
+  return Wrap(entries, width, 2);
 }
 
 std::vector<Line> YearTitleLines(std::chrono::year year, int per_row, const GridOptions& options) {

@@ -6,8 +6,9 @@
 // columns wide; its festivals and terms are listed in full under it.
 //
 // Compact: cal's grid, one line a week, each day its number and a mark
-// column; a day marked * is listed under the month with its festival, its
-// solar term and the lunar month it begins.  A month is 21 columns wide.
+// column; a day marked * is listed under the month (under the whole grid in a
+// year's view) with its festival, its solar term and the lunar month it
+// begins.  A month is 21 columns wide.
 #pragma once
 
 #include <chrono>
@@ -29,6 +30,9 @@ struct GridOptions {
   bool julian = false;        // days numbered in their year, 1 to 366
   bool week_numbers = false;  // ISO 8601's from Monday; from Sunday, week 1 holds 1 January
   Layout layout = Layout::kWide;
+  // Compact only: the lists of marked days go below the whole grid
+  // (MonthListLines) instead of under each month, as -y does.
+  bool lists_below = false;
 };
 
 inline constexpr int kMonthGap = 3;
@@ -68,6 +72,11 @@ struct DayLabel {
 // days.
 [[nodiscard]] Block MonthBlock(std::chrono::year_month month, bool with_year, int weeks,
                                bool lunar_rows, const GridOptions& options);
+
+// The compact layout's list of a month's marked days, after the month's
+// number, on lines of at most `width` columns: "6月  6 芒种  6 五月初一 …".
+[[nodiscard]] std::vector<Line> MonthListLines(std::chrono::year_month month, int width,
+                                               const GridOptions& options);
 
 // The line over a whole year, centred over `per_row` months, and the blank
 // line under it.

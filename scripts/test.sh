@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmark-dev libnova-dev
           faketime locales python3 tmux tzdata opencc ca-certificates clang clang-format clang-tidy
-          libclang-rt-14-dev llvm-14 xfonts-encodings)
+          libclang-rt-14-dev llvm-14 xfonts-encodings clang-16 libc++-16-dev libc++abi-16-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -1077,9 +1078,45 @@ TEST(CliScreenTest, YearInEightyColumns) {
   const std::vector<std::string> lines = Screen("2024", 80, 100);
   ASSERT_GE(lines.size(), 3U);
   EXPECT_EQ(lines[2], "    1月 癸卯兔年        2月 癸卯兔年 甲辰龙年       3月 甲辰龙年");
-  EXPECT_LE(lines.size(), 45U);
   for (const std::string& line : lines) EXPECT_LE(DisplayColumns(line), 80U) << line;
   ExpectCompactCells(lines, 24);
+  // The grid fits 36 rows; the marked days are listed below it, a month a
+  // line ("6月  5 芒种  6 五月初一 ..."), and each month's list holds exactly
+  // the days marked in its grid.
+  const auto list = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& line) { return line.starts_with("1月  "); });
+  ASSERT_NE(list, lines.end());
+  EXPECT_LE(list - lines.begin(), 36);
+  std::map<int, std::set<int>> marked;  // month: its marked days, from the grid
+  int row = -1;
+  for (auto line = lines.begin(); line != list; ++line) {
+    if (line->find("一 二 三") != std::string::npos) ++row;
+    if (line->empty() || line->find_first_not_of(" 0123456789*") != std::string::npos) continue;
+    for (std::size_t at = 2; at < line->size(); at += 3) {
+      if ((*line)[at] != '*') continue;
+      const int month = row * 3 + static_cast<int>(at / 24) + 1;
+      marked[month].insert(std::stoi(line->substr(at - 2, 2)));
+    }
+  }
+  std::map<int, std::set<int>> listed;
+  int month = 0;
+  for (auto line = list; line != lines.end(); ++line) {
+    std::size_t at = 0;
+    if (const std::size_t name = line->find("月  "); name != std::string::npos && name <= 2) {
+      month = std::stoi(*line);
+      at = name + std::string("月  ").size();
+    }
+    // Entries two spaces apart, each its day's number and what it has.
+    while (at < line->size()) {
+      listed[month].insert(std::stoi(line->substr(at)));
+      const std::size_t gap = line->find("  ", at);
+      at = gap == std::string::npos ? line->size() : line->find_first_not_of(' ', gap);
+    }
+  }
+  EXPECT_EQ(listed.size(), 12U);
+  EXPECT_EQ(listed, marked);
+  // 小暑 and the 6th month both on 7月 6日: one entry.
+  EXPECT_NE(std::find(list, lines.end(), "7月  6 小暑 六月初一  22 大暑"), lines.end());
 }
 
 }  // namespace

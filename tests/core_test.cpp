@@ -398,6 +398,105 @@ TEST(CoreTest, LunarDatesCompareHashAndPrint) {
   EXPECT_EQ(padded.str(), "  2024-05-05");
 }
 
+// A number where the leap mark goes is refused at compile time; a bool and
+// the fields by name are taken.
+template <class... Fields>
+concept LunarDateFrom = requires(Fields... fields) {
+  LunarDate{fields...};
+};
+static_assert(!LunarDateFrom<int, int, int>, "LunarDate{2024, 8, 1} must not compile");
+static_assert(!LunarDateFrom<int, int, int, int>);
+static_assert(!LunarDateFrom<int, int, unsigned, int>);
+static_assert(!LunarDateFrom<int, int, char, int>);
+static_assert(LunarDateFrom<int, int, bool, int>);
+static_assert(!std::is_convertible_v<int, LeapMark> && std::is_convertible_v<bool, LeapMark>);
+static_assert(LunarDate{.year = 2024, .month = 8, .day = 1} ==
+              LunarDate{.year = 2024, .month = 8, .leap = false, .day = 1});
+static_assert(LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}.leap == true);
+template <class... Fields>
+concept LunarMonthFrom = requires(Fields... fields) {
+  LunarMonth{fields...};
+};
+static_assert(!LunarMonthFrom<int, int, int> && LunarMonthFrom<int, int, bool>);
+
+TEST(CoreTest, LeapMarkReadsAsABool) {
+  const LunarDate leap{.year = 2023, .month = 2, .leap = true, .day = 1};
+  const LunarDate plain{.year = 2023, .month = 2, .day = 1};
+  EXPECT_TRUE(leap.leap);
+  EXPECT_FALSE(plain.leap);
+  EXPECT_EQ(static_cast<bool>(leap.leap), true);
+  EXPECT_LT(plain, leap);
+  EXPECT_EQ(ToGregorian(leap), sys_days{2023y / 3 / 22});
+  EXPECT_EQ(ToGregorian(plain), sys_days{2023y / 2 / 20});
+}
+
+// The whole Chinese text of a lunar date in one call, checked on days whose
+// names are known: 端午 2024 (2024-06-10), the first day of the leap 2nd month
+// of 2023 (2023-03-22), the first day of the calendar (the 12th month of 己亥,
+// 1899), and the last.
+TEST(CoreTest, LunarDateText) {
+  struct Case {
+    sys_days day;
+    std::string_view simplified, traditional;
+  };
+  const Case cases[] = {
+      {2024y / 6 / 10, "甲辰年五月初五", "甲辰年五月初五"},
+      {2023y / 3 / 22, "癸卯年闰二月初一", "癸卯年閏二月初一"},
+      {1900y / 1 / 1, "己亥年腊月初一", "己亥年臘月初一"},
+      {2024y / 2 / 9, "癸卯年腊月三十", "癸卯年臘月三十"},
+      {2033y / 12 / 22, "癸丑年闰冬月初一", "癸丑年閏冬月初一"},
+  };
+  for (const Case& c : cases) {
+    const auto lunar = ToLunar(c.day);
+    ASSERT_TRUE(lunar) << Show(c.day);
+    EXPECT_EQ(LunarDateText(*lunar)->view(), c.simplified) << Show(c.day);
+    EXPECT_EQ(LunarDateText(*lunar, Script::Traditional)->view(), c.traditional) << Show(c.day);
+  }
+  static_assert(LunarDateText({.year = 2024, .month = 5, .day = 5})->view() == "甲辰年五月初五");
+  // Dates that name no day have no text.
+  EXPECT_FALSE(LunarDateText({.year = 2024, .month = 5, .leap = true, .day = 5}));
+  EXPECT_FALSE(LunarDateText({.year = 2024, .month = 5, .day = 31}));
+  EXPECT_FALSE(LunarDateText({}));
+  EXPECT_FALSE(LunarDateText({.year = 2024, .month = 5, .day = 5}, static_cast<Script>(2)));
+  // Every day of the calendar has one, made of a year name, 年, a month and
+  // a day name.
+  for (sys_days d = kFirstDay; d <= kLastDay; d += days{1}) {
+    const auto text = LunarDateText(*ToLunar(d));
+    ASSERT_TRUE(text) << Show(d);
+    ASSERT_EQ(text->view().substr(6, 3), "年") << Show(d);
+  }
+}
+
+// Every question about a day takes the day in any of <chrono>'s forms, and
+// every day comes back as a sys_days (the forms of version 3 kept).
+TEST(CoreTest, EveryDayQueryTakesEveryFormOfADay) {
+  const sys_days day{2024y / 5 / 12};  // the second Sunday of May
+  const year_month_weekday by_weekday = 2024y / May / Sunday[2];
+  const local_days written{2024y / 5 / 12};
+  EXPECT_EQ(ObservanceOn(by_weekday), Observance::MothersDay);
+  EXPECT_EQ(ObservanceOn(written), Observance::MothersDay);
+  EXPECT_EQ(ObservanceOn(day), Observance::MothersDay);
+  EXPECT_EQ(ToLunar(written), ToLunar(day));
+  EXPECT_EQ(StarSignOf(by_weekday), StarSign::Taurus);
+  const local_days qingming{2024y / 4 / 4};
+  EXPECT_EQ(SolarTermOn(qingming), 7);
+  EXPECT_EQ(LunarFestivalOn(local_days{2024y / 2 / 10}), LunarFestival::SpringFestival);
+  EXPECT_FALSE(ObservanceOn(2024y / February / Sunday[5]));  // there is no fifth
+  for (int year : {1900, 2024, 2200}) {
+    const auto days = SolarTermDays(year);
+    const auto dates = SolarTermDates(year);
+    ASSERT_TRUE(days && dates);
+    for (int term = 1; term <= kSolarTerms; ++term) {
+      const auto i = static_cast<std::size_t>(term - 1);
+      EXPECT_EQ(SolarTermDay(year, term), (*days)[i]);
+      EXPECT_EQ(sys_days{(*dates)[i]}, (*days)[i]);
+      EXPECT_EQ(SolarTermOn((*days)[i]), term);
+    }
+  }
+  EXPECT_EQ(SolarTermDay(2024, 7), sys_days{2024y / 4 / 4});
+  EXPECT_FALSE(SolarTermDay(2201, 1));
+}
+
 TEST(CoreTest, YearCycles) {
   EXPECT_EQ(YearName(1984), "甲子");
   EXPECT_EQ(YearName(2013), "癸巳");

@@ -63,7 +63,7 @@ constexpr OneInt kOneInt[] = {
     {"LunarNewYear", [](int a) { return !LunarNewYear(a); }},
     {"MonthsInLunarYear", [](int a) { return !MonthsInLunarYear(a); }},
     {"DaysInLunarYear", [](int a) { return !DaysInLunarYear(a); }},
-    {"SolarTermDates", [](int a) { return !SolarTermDates(a); }},
+    {"SolarTermDates SolarTermDays", [](int a) { return !SolarTermDates(a) && !SolarTermDays(a); }},
     {"LunarMonthName", [](int a) { return LunarMonthName(a).has_value() == (a == 1); }},
     {"LunarDayName", [](int a) { return LunarDayName(a).has_value() == (a == 1); }},
     {"SolarTermName", [](int a) { return SolarTermName(a).has_value() == (a == 1); }},
@@ -89,7 +89,9 @@ constexpr TwoInts kTwoInts[] = {
        return !PreviousLunarMonth({.year = a, .month = b, .leap = leap});
      }},
     {"SolarTermInstant SolarTermDate",
-     [](int a, int b, bool) { return !SolarTermInstant(a, b) && !SolarTermDate(a, b); }},
+     [](int a, int b, bool) {
+       return !SolarTermInstant(a, b) && !SolarTermDate(a, b) && !SolarTermDay(a, b);
+     }},
 };
 
 // ---------------------------------------------------------------------------
@@ -106,6 +108,7 @@ struct DateAndInt {
 };
 constexpr DateAndInt kDateAndInt[] = {
     {"ok ToGregorian", [](const LunarDate& d, int) { return !d.ok() && !ToGregorian(d); }},
+    {"LunarDateText", [](const LunarDate& d, int) { return !LunarDateText(d); }},
     {"Normalize", [](const LunarDate& d, int) { return !Normalize(d); }},
     {"StepLunarMonths", [](const LunarDate& d, int n) { return !StepLunarMonths(d, n); }},
     {"AddDays", [](const LunarDate& d, int n) { return !AddDays(d, days{n}); }},
@@ -357,7 +360,7 @@ constexpr bool EnumerationsHold(unsigned from, unsigned to) {
 }
 static_assert(OneIntHolds());
 static_assert(TwoIntsHold());
-static_assert(std::size(kDateAndInt) == 8);
+static_assert(std::size(kDateAndInt) == 9);
 static_assert(DateAndIntHolds(0));
 static_assert(DateAndIntHolds(1));
 static_assert(DateAndIntHolds(2));
@@ -366,6 +369,7 @@ static_assert(DateAndIntHolds(4));
 static_assert(DateAndIntHolds(5));
 static_assert(DateAndIntHolds(6));
 static_assert(DateAndIntHolds(7));
+static_assert(DateAndIntHolds(8));
 static_assert(CountsHold());
 static_assert(CivilHolds());
 static_assert(EnumerationsHold(0, 128));

@@ -213,6 +213,61 @@ TEST(KoreaVietnamTest, NothingOutsideTheCalendar) {
             vietnam::ToLunar(sys_days{2024y / September / 17}));
 }
 
+// The day of an instant in each calendar, at its zones' changes: the last
+// second before a change and the first after (zones from data/meridians.h),
+// and the solar terms' names.
+TEST(KoreaVietnamTest, CalendarDayAtTheZonesChanges) {
+  struct Case {
+    local_days (*day)(sys_seconds);
+    sys_seconds instant;
+    local_days expected;
+  };
+  const auto utc = [](sys_days d, int h, int m, int s) {
+    return sys_seconds{d} + hours{h} + minutes{m} + seconds{s};
+  };
+  const Case cases[] = {
+      // Before 1912 at Beijing's mean time, UTC+7:45:40, then UTC+9.
+      {korea::CalendarDay, utc(sys_days{1911y / December / 31}, 14, 59, 59),
+       local_days{1911y / December / 31}},
+      {korea::CalendarDay, utc(sys_days{1911y / December / 31}, 16, 14, 19),
+       local_days{1911y / December / 31}},
+      {korea::CalendarDay, utc(sys_days{1911y / December / 31}, 16, 14, 20),
+       local_days{1912y / January / 1}},
+      {korea::CalendarDay, utc(sys_days{1954y / March / 20}, 14, 59, 59),
+       local_days{1954y / March / 20}},
+      // UTC+8:30 from 1954-03-21 00:00 (UTC+9) to 1961-08-10 00:00 (UTC+8:30).
+      {korea::CalendarDay, utc(sys_days{1954y / March / 20}, 15, 29, 59),
+       local_days{1954y / March / 20}},
+      {korea::CalendarDay, utc(sys_days{1954y / March / 20}, 15, 30, 0),
+       local_days{1954y / March / 21}},
+      {korea::CalendarDay, utc(sys_days{1961y / August / 9}, 15, 29, 59),
+       local_days{1961y / August / 9}},
+      {korea::CalendarDay, utc(sys_days{1961y / August / 9}, 15, 30, 0),
+       local_days{1961y / August / 10}},
+      {korea::CalendarDay, utc(sys_days{2024y / February / 9}, 14, 59, 59),
+       local_days{2024y / February / 9}},
+      {korea::CalendarDay, utc(sys_days{2024y / February / 9}, 15, 0, 0),
+       local_days{2024y / February / 10}},
+      // UTC+8 before 1968, UTC+7 from 1968-01-01 00:00 (UTC+8).
+      {vietnam::CalendarDay, utc(sys_days{1967y / December / 31}, 15, 59, 59),
+       local_days{1967y / December / 31}},
+      {vietnam::CalendarDay, utc(sys_days{1968y / January / 1}, 16, 59, 59),
+       local_days{1968y / January / 1}},
+      {vietnam::CalendarDay, utc(sys_days{1968y / January / 1}, 17, 0, 0),
+       local_days{1968y / January / 2}},
+      {vietnam::CalendarDay, sys_seconds{seconds{-1}}, local_days{1970y / January / 1}},
+      {vietnam::CalendarDay, sys_seconds::min(), local_days{days{-106751991167301}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.day(c.instant), c.expected) << c.instant.time_since_epoch().count();
+  }
+  EXPECT_EQ(korea::SolarTermName(3), "입춘");
+  EXPECT_EQ(korea::SolarTermName(24), "동지");
+  EXPECT_EQ(vietnam::SolarTermName(3), "Lập Xuân");
+  EXPECT_EQ(vietnam::SolarTermName(24), "Đông Chí");
+  EXPECT_EQ(vietnam::SolarTermName(0), std::nullopt);
+}
+
 TEST(KoreaTest, Names) {
   EXPECT_EQ(korea::FestivalOn(sys_days{2024y / September / 17}), korea::Festival::kChuseok);
   EXPECT_EQ(korea::FestivalName(korea::Festival::kChuseok), "추석");

@@ -77,10 +77,11 @@ inline constexpr LunarFestivalDay kLunarFestivalDays[] = {
   return LunarFestivalOn(std::chrono::sys_days{date});
 }
 
-template <detail::OtherCalendarDate Date>
+template <detail::OtherCivilDate Date>
 [[nodiscard]] constexpr std::optional<LunarFestival> LunarFestivalOn(const Date& date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return LunarFestivalOn(std::chrono::sys_days{date});
+  const auto day = detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return LunarFestivalOn(*day);
 }
 
 // ---------------------------------------------------------------------------
@@ -300,6 +301,13 @@ constexpr std::optional<Observance> ObservanceOfDay(std::chrono::year_month_day 
   return detail::ObservanceOfDay(date, true);
 }
 
+template <detail::OtherCivilDate Date>
+[[nodiscard]] constexpr std::optional<Observance> ObservanceOn(const Date& date) noexcept {
+  const auto day = detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return ObservanceOn(std::chrono::year_month_day{*day});
+}
+
 // The observance whose rule falls on a Gregorian day, in any year, kept then
 // or not: 1900-10-01 is 国庆节 here.  For a table of the days by their rules
 // alone, as the dialogue program names them.
@@ -349,6 +357,13 @@ inline constexpr unsigned kLastDayOfFirstSign[12] = {19, 18, 20, 19, 20, 21,
     std::chrono::year_month_day date) noexcept {
   if (!date.ok()) return std::nullopt;
   return StarSignOf(date.month() / date.day());
+}
+
+template <detail::OtherCivilDate Date>
+[[nodiscard]] constexpr std::optional<StarSign> StarSignOf(const Date& date) noexcept {
+  const auto day = detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return StarSignOf(std::chrono::year_month_day{*day});
 }
 
 }  // namespace nongli

@@ -73,13 +73,13 @@ static_assert(std::size(data::korea::kYearFirstMonth) == nongli::detail::kLunarY
   if (!date.ok()) return std::nullopt;
   return ToLunar(std::chrono::sys_days{date});
 }
-template <nongli::detail::OtherCalendarDate Date>
+// The same from any other form of a civil date: year_month_weekday,
+// year_month_day_last, local_days.
+template <nongli::detail::OtherCivilDate Date>
 [[nodiscard]] constexpr std::optional<LunarDate> ToLunar(const Date& date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return ToLunar(std::chrono::sys_days{date});
-}
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::local_days day) noexcept {
-  return ToLunar(std::chrono::sys_days{day.time_since_epoch()});
+  const auto day = nongli::detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return ToLunar(*day);
 }
 
 // The Gregorian day of a lunar date of Korea's calendar; nothing for a date
@@ -154,6 +154,9 @@ inline constexpr FestivalText kFestivals[] = {
     {8, 15, "추석", "秋夕"},     {9, 9, "중양절", "重陽節"},
     {12, 0, "섣달그믐", "除夕"},
 };
+inline constexpr std::string_view kTermNames[24] = {
+    "소한", "대한", "입춘", "우수", "경칩", "춘분", "청명", "곡우", "입하", "소만", "망종", "하지",
+    "소서", "대서", "입추", "처서", "백로", "추분", "한로", "상강", "입동", "소설", "대설", "동지"};
 inline constexpr std::string_view kMonthNames[12] = {"정월", "이월", "삼월",   "사월",
                                                      "오월", "유월", "칠월",   "팔월",
                                                      "구월", "시월", "동짓달", "섣달"};
@@ -229,6 +232,37 @@ constexpr int CycleOf(int lunar_year) noexcept {
 }
 [[nodiscard]] constexpr std::string_view ZodiacAnimal(int lunar_year) noexcept {
   return detail::kAnimals[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
+}
+
+// The day an instant falls on as Korea's calendar reckons it (a new moon's,
+// a solar term's): its date at UTC+9, UTC+8:30 from 1954-03-21 to
+// 1961-08-09; before 1912, when Korea kept China's calendar, at Beijing's
+// mean time (UTC+7:45:40) as China's.  Summer time is not applied.  Defined
+// for every instant.
+[[nodiscard]] constexpr std::chrono::local_days CalendarDay(
+    std::chrono::sys_seconds instant) noexcept {
+  const std::int64_t s = instant.time_since_epoch().count();
+  constexpr std::int64_t k1912 =
+      -1830384000 - (7 * 3600 + 45 * 60 + 40);              // 1912-01-01 00:00 UTC+7:45:40
+  constexpr std::int64_t k1954 = -498096000 - (9 * 3600);   // 1954-03-21 00:00 UTC+9
+  constexpr std::int64_t k1961 = -264902400 - (17 * 1800);  // 1961-08-10 00:00 UTC+8:30
+  const std::int64_t offset = s < k1912                   ? 7 * 3600 + 45 * 60 + 40
+                              : (s >= k1954 && s < k1961) ? 8 * 3600 + 30 * 60
+                                                          : 9 * 3600;
+  // The UTC date and the time into it, taken apart so that nothing overflows.
+  std::int64_t date = s / 86400;
+  std::int64_t time = s % 86400;
+  if (time < 0) {
+    time += 86400;
+    --date;
+  }
+  return std::chrono::local_days{std::chrono::days{date + (time + offset >= 86400 ? 1 : 0)}};
+}
+
+// The name of solar term 1..24 (1 소한 ... 24 동지), in Hangul.  Nothing for another number.
+[[nodiscard]] constexpr std::optional<std::string_view> SolarTermName(int term) noexcept {
+  if (term < 1 || term > 24) return std::nullopt;
+  return detail::kTermNames[static_cast<std::size_t>(term - 1)];
 }
 
 }  // namespace nongli::korea

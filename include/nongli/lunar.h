@@ -9,6 +9,7 @@
 #error "nongli needs C++20 or later: compile with -std=c++20 (or /std:c++20)"
 #else
 
+#include <array>
 #include <bit>
 #include <chrono>
 #include <compare>
@@ -30,17 +31,44 @@ namespace nongli {
 
 // A day of the lunar calendar.  The lunar year is the Gregorian year in which
 // its first month begins; month is 1..12, and a leap month carries the number
-// of the month it follows with `leap` set; day is 1..30.
+// of the month it follows with `leap` set; day is 1..30.  Write a date with
+// its fields named, LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}.
 //
 // Lunar dates compare in the order of time: by year, month, leap (a leap
 // month follows the month whose number it carries) and day.  Like <chrono>'s
 // year_month_day, a LunarDate may hold fields that name no day (a leap month
 // the year lacks, day 30 of a 29-day month, a year outside the calendar):
 // ok() tells whether it names one.
+// Whether a month is the leap month: a type of its own, so that a number put
+// where the mark goes does not compile (LunarDate{2024, 8, 1} would otherwise
+// be a leap 8th month with no day).  It converts from and to bool, and from
+// nothing else.
+struct LeapMark {
+  bool value = false;
+
+  constexpr LeapMark() noexcept = default;
+  // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
+  constexpr LeapMark(bool leap) noexcept : value{leap} {}
+  template <class T>
+  requires(!std::same_as<std::remove_cvref_t<T>, bool>) LeapMark(T)
+  = delete;  // a number is not a leap mark
+
+  // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
+  constexpr operator bool() const noexcept { return value; }
+
+  friend constexpr bool operator==(const LeapMark&, const LeapMark&) = default;
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
+  friend constexpr std::strong_ordering operator<=>(const LeapMark&, const LeapMark&) = default;
+  // Against a bool as written (d.leap == true), without a choice of conversions.
+  friend constexpr bool operator==(const LeapMark& mark, bool leap) noexcept {
+    return mark.value == leap;
+  }
+};
+
 struct LunarDate {
   int year = 0;
   int month = 0;
-  bool leap = false;
+  LeapMark leap = false;
   int day = 0;
 
   // Whether the date names a day of the calendar, 1900-01-01 to 2200-12-31.
@@ -154,6 +182,23 @@ concept OtherCalendarDate =
   { date.ok() } -> std::convertible_to<bool>;
 };
 
+// Those, and local_days (the civil date as written, with no zone), which
+// converts to neither: every other form in which a function takes a day.
+template <class Date>
+concept OtherCivilDate =
+    OtherCalendarDate<Date> || std::is_same_v<std::remove_cvref_t<Date>, std::chrono::local_days>;
+
+// The day of such a date as a sys_days, nothing for a date that names no day.
+template <OtherCivilDate Date>
+constexpr std::optional<std::chrono::sys_days> SysDayOf(const Date& date) noexcept {
+  if constexpr (std::is_same_v<std::remove_cvref_t<Date>, std::chrono::local_days>) {
+    return std::chrono::sys_days{date.time_since_epoch()};
+  } else {
+    if (!date.ok()) return std::nullopt;
+    return std::chrono::sys_days{date};
+  }
+}
+
 }  // namespace detail
 
 // ---------------------------------------------------------------------------
@@ -239,16 +284,14 @@ constexpr std::optional<std::chrono::sys_days> DayOf(const LunarDate& date) noex
   return ToLunar(std::chrono::sys_days{date});
 }
 
-template <detail::OtherCalendarDate Date>
+// The same from any other form of a civil date: year_month_weekday,
+// year_month_day_last, and local_days (the date as written;
+// ToLunar(ChinaCivilDay(instant)) is that of an instant in China).
+template <detail::OtherCivilDate Date>
 [[nodiscard]] constexpr std::optional<LunarDate> ToLunar(const Date& date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return ToLunar(std::chrono::sys_days{date});
-}
-
-// The same civil date as <chrono> names it without a zone: the date as
-// written, ToLunar(ChinaCivilDay(instant)) that of an instant in China.
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::local_days day) noexcept {
-  return ToLunar(std::chrono::sys_days{day.time_since_epoch()});
+  const auto day = detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return ToLunar(*day);
 }
 
 // The Gregorian day (the civil date, as a sys_days) of a lunar date.  A date that does not exist (a
@@ -266,32 +309,46 @@ constexpr bool LunarDate::ok() const noexcept { return ToGregorian(*this).has_va
 // (UTF-8), year as a number (a minus sign before it if negative), month and
 // day two digits.
 
-template <class Traits>
-std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
-                                             const LunarDate& date) {
-  // Written backwards from the end: three numbers of at most 11 characters
-  // each, two dashes and the leap mark.
-  char text[48];
-  char* const end = text + sizeof text;
-  char* p = end;
-  const auto put = [&p](int value, int digits) {
+namespace detail {
+// The text, written backwards from the end of its buffer: three numbers of at
+// most 11 characters each, two dashes and the leap mark.
+struct NumericText {
+  std::array<char, 48> bytes{};
+  std::size_t first = 48;
+
+  [[nodiscard]] constexpr std::string_view view() const noexcept {
+    return {bytes.data() + first, bytes.size() - first};
+  }
+};
+
+constexpr NumericText NumbersOf(const LunarDate& date) noexcept {
+  NumericText text;
+  const auto put = [&text](char c) { text.bytes[--text.first] = c; };
+  const auto put_number = [&put](int value, int digits) {
     // Counted in the negative range, which holds every int.
     int rest = value < 0 ? value : -value;
     do {
-      *--p = static_cast<char>('0' - rest % 10);
+      put(static_cast<char>('0' - rest % 10));
       rest /= 10;
       --digits;
     } while (rest != 0 || digits > 0);
-    if (value < 0) *--p = '-';
+    if (value < 0) put('-');
   };
-  put(date.day, 2);
-  *--p = '-';
-  put(date.month, 2);
-  constexpr char kLeapMark[] = "-闰";
-  const std::size_t mark = date.leap ? sizeof kLeapMark - 1 : 1;
-  for (std::size_t i = mark; i > 0; --i) *--p = kLeapMark[i - 1];
-  put(date.year, 4);
-  return out << std::string_view{p, static_cast<std::size_t>(end - p)};
+  put_number(date.day, 2);
+  put('-');
+  put_number(date.month, 2);
+  constexpr std::string_view kLeapMark = "-闰";
+  const std::size_t mark = date.leap ? kLeapMark.size() : 1;
+  for (std::size_t i = mark; i > 0; --i) put(kLeapMark[i - 1]);
+  put_number(date.year, 4);
+  return text;
+}
+}  // namespace detail
+
+template <class Traits>
+std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
+                                             const LunarDate& date) {
+  return out << detail::NumbersOf(date).view();
 }
 
 }  // namespace nongli

@@ -26,7 +26,7 @@ namespace nongli {
 struct LunarMonth {
   int year = 0;
   int month = 0;
-  bool leap = false;
+  LeapMark leap = false;
 
   friend constexpr bool operator==(const LunarMonth&, const LunarMonth&) = default;
   // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>

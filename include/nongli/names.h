@@ -202,6 +202,36 @@ constexpr std::string_view SexagenaryNameOf(int sexagenary) noexcept {
   return detail::NameOf(detail::kStarSignNames[detail::ScriptIndex(script)], sign, script);
 }
 
+// ---------------------------------------------------------------------------
+// A lunar date written out in full
+
+// The text of a lunar date, held in the object (no allocation): at most a
+// year's two characters, 年, a leap month's three and a day's two.
+struct LunarText {
+  std::array<char, 24> bytes{};
+  std::size_t size = 0;
+
+  [[nodiscard]] constexpr std::string_view view() const noexcept { return {bytes.data(), size}; }
+  friend constexpr bool operator==(const LunarText& a, const LunarText& b) noexcept {
+    return a.view() == b.view();
+  }
+};
+
+// "甲辰年五月初五" for 2024-05-05; a leap month "癸卯年闰二月初一", in
+// traditional characters "癸卯年閏二月初一".  The year is named by its place in
+// the cycle of sixty.  Nothing for a date that names no day of the calendar.
+[[nodiscard]] constexpr std::optional<LunarText> LunarDateText(
+    const LunarDate& date, Script script = Script::Simplified) noexcept {
+  if (!detail::KnownScript(script) || !date.ok()) return std::nullopt;
+  LunarText text;
+  for (const std::string_view part :
+       {YearName(date.year, script), std::string_view{"年"},
+        *LunarMonthName(date.month, date.leap, script), *LunarDayName(date.day, script)}) {
+    for (const char c : part) text.bytes[text.size++] = c;
+  }
+  return text;
+}
+
 }  // namespace nongli
 
 #endif  // C++20

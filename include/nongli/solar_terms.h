@@ -60,12 +60,21 @@ constexpr std::chrono::sys_days TermDay(int year, std::chrono::sys_seconds insta
 }  // namespace detail
 
 // The day on which term 1..24 falls in a Gregorian year of 1900..2200: the
-// civil date in China of its instant.
-[[nodiscard]] constexpr std::optional<std::chrono::year_month_day> SolarTermDate(
-    int year, int term) noexcept {
+// civil date in China of its instant, as a sys_days like every day the
+// library answers.
+[[nodiscard]] constexpr std::optional<std::chrono::sys_days> SolarTermDay(int year,
+                                                                          int term) noexcept {
   const auto instant = SolarTermInstant(year, term);
   if (!instant) return std::nullopt;
-  return std::chrono::year_month_day{detail::TermDay(year, *instant)};
+  return detail::TermDay(year, *instant);
+}
+
+// The same day as a year_month_day (the form of version 3, kept).
+[[nodiscard]] constexpr std::optional<std::chrono::year_month_day> SolarTermDate(
+    int year, int term) noexcept {
+  const auto day = SolarTermDay(year, term);
+  if (!day) return std::nullopt;
+  return std::chrono::year_month_day{*day};
 }
 
 // The solar term that falls on a civil date, 1..24.
@@ -81,21 +90,32 @@ constexpr std::chrono::sys_days TermDay(int year, std::chrono::sys_seconds insta
   return std::nullopt;
 }
 
-template <detail::OtherCalendarDate Date>
+template <detail::OtherCivilDate Date>
 [[nodiscard]] constexpr std::optional<int> SolarTermOn(const Date& date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return SolarTermOn(std::chrono::year_month_day{std::chrono::sys_days{date}});
+  const auto day = detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return SolarTermOn(std::chrono::year_month_day{*day});
 }
 
 // The days of the 24 terms of a Gregorian year of 1900..2200, term 1 first.
-[[nodiscard]] constexpr std::optional<std::array<std::chrono::year_month_day, kSolarTerms>>
-SolarTermDates(int year) noexcept {
+[[nodiscard]] constexpr std::optional<std::array<std::chrono::sys_days, kSolarTerms>> SolarTermDays(
+    int year) noexcept {
   if (year < kFirstYear || year > kLastYear) return std::nullopt;
-  std::array<std::chrono::year_month_day, kSolarTerms> days{};
+  std::array<std::chrono::sys_days, kSolarTerms> days{};
   for (int term = 1; term <= kSolarTerms; ++term) {
-    days[static_cast<std::size_t>(term - 1)] = *SolarTermDate(year, term);
+    days[static_cast<std::size_t>(term - 1)] = *SolarTermDay(year, term);
   }
   return days;
+}
+
+// The same days as year_month_day (the form of version 3, kept).
+[[nodiscard]] constexpr std::optional<std::array<std::chrono::year_month_day, kSolarTerms>>
+SolarTermDates(int year) noexcept {
+  const auto days = SolarTermDays(year);
+  if (!days) return std::nullopt;
+  std::array<std::chrono::year_month_day, kSolarTerms> dates{};
+  for (std::size_t i = 0; i < dates.size(); ++i) dates[i] = std::chrono::year_month_day{(*days)[i]};
+  return dates;
 }
 
 }  // namespace nongli

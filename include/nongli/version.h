@@ -4,7 +4,7 @@
 // same version; configuring fails when the two differ.
 #pragma once
 
-#define NONGLI_VERSION_MAJOR 3
+#define NONGLI_VERSION_MAJOR 4
 #define NONGLI_VERSION_MINOR 0
 #define NONGLI_VERSION_PATCH 0
-#define NONGLI_VERSION "3.0.0"
+#define NONGLI_VERSION "4.0.0"

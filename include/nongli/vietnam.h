@@ -74,13 +74,13 @@ static_assert(std::size(data::vietnam::kYearFirstMonth) == nongli::detail::kLuna
   if (!date.ok()) return std::nullopt;
   return ToLunar(std::chrono::sys_days{date});
 }
-template <nongli::detail::OtherCalendarDate Date>
+// The same from any other form of a civil date: year_month_weekday,
+// year_month_day_last, local_days.
+template <nongli::detail::OtherCivilDate Date>
 [[nodiscard]] constexpr std::optional<LunarDate> ToLunar(const Date& date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return ToLunar(std::chrono::sys_days{date});
-}
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::local_days day) noexcept {
-  return ToLunar(std::chrono::sys_days{day.time_since_epoch()});
+  const auto day = nongli::detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return ToLunar(*day);
 }
 
 // The Gregorian day of a lunar date of Vietnam's calendar; nothing for a
@@ -154,6 +154,11 @@ inline constexpr FestivalText kFestivals[] = {
     {9, 9, "Tết Trùng Cửu"},      {10, 15, "Tết Hạ Nguyên"},  {12, 23, "Ông Công Ông Táo"},
     {12, 0, "Tất Niên"},
 };
+inline constexpr std::string_view kTermNames[24] = {
+    "Tiểu Hàn",   "Đại Hàn",     "Lập Xuân", "Vũ Thủy",    "Kinh Trập",  "Xuân Phân",
+    "Thanh Minh", "Cốc Vũ",      "Lập Hạ",   "Tiểu Mãn",   "Mang Chủng", "Hạ Chí",
+    "Tiểu Thử",   "Đại Thử",     "Lập Thu",  "Xử Thử",     "Bạch Lộ",    "Thu Phân",
+    "Hàn Lộ",     "Sương Giáng", "Lập Đông", "Tiểu Tuyết", "Đại Tuyết",  "Đông Chí"};
 inline constexpr std::string_view kMonthNames[12] = {
     "Tháng Giêng", "Tháng Hai", "Tháng Ba",   "Tháng Tư",   "Tháng Năm",      "Tháng Sáu",
     "Tháng Bảy",   "Tháng Tám", "Tháng Chín", "Tháng Mười", "Tháng Mười Một", "Tháng Chạp"};
@@ -221,6 +226,32 @@ constexpr int CycleOf(int lunar_year) noexcept {
 }
 [[nodiscard]] constexpr std::string_view ZodiacAnimal(int lunar_year) noexcept {
   return detail::kAnimals[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
+}
+
+// The day an instant falls on as Vietnam's calendar reckons it (a new moon's,
+// a solar term's): its date at UTC+8 before 1968, at UTC+7 from then on.
+// (Not the wall clock's date: the South's clocks kept UTC+8 to 1975.)
+// Defined for every instant.
+[[nodiscard]] constexpr std::chrono::local_days CalendarDay(
+    std::chrono::sys_seconds instant) noexcept {
+  const std::int64_t s = instant.time_since_epoch().count();
+  constexpr std::int64_t k1968 = -63158400 - (8 * 3600);  // 1968-01-01 00:00 UTC+8
+  const std::int64_t offset = s < k1968 ? 8 * 3600 : 7 * 3600;
+  // The UTC date and the time into it, taken apart so that nothing overflows.
+  std::int64_t date = s / 86400;
+  std::int64_t time = s % 86400;
+  if (time < 0) {
+    time += 86400;
+    --date;
+  }
+  return std::chrono::local_days{std::chrono::days{date + (time + offset >= 86400 ? 1 : 0)}};
+}
+
+// The name of solar term 1..24 (1 Tiểu Hàn ... 24 Đông Chí), in Vietnamese.  Nothing for another
+// number.
+[[nodiscard]] constexpr std::optional<std::string_view> SolarTermName(int term) noexcept {
+  if (term < 1 || term > 24) return std::nullopt;
+  return detail::kTermNames[static_cast<std::size_t>(term - 1)];
 }
 
 }  // namespace nongli::vietnam

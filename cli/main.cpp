@@ -120,6 +120,7 @@ int Main(int argc, char** argv) {
       .dumb_terminal = set("TERM").empty() || set("TERM") == "dumb",
       .no_color = !set("NO_COLOR").empty(),
       .script = nongli::cli::ScriptOf(locale, text.Codeset()),
+      .calendar = nongli::cli::CalendarOf(locale),
   };
   ProcessOutput out(text, terminal);
   const int status = nongli::cli::Run(args, context, out);

@@ -218,7 +218,7 @@ TEST(KoreaVietnamTest, NothingOutsideTheCalendar) {
 // and the solar terms' names.
 TEST(KoreaVietnamTest, CalendarDayAtTheZonesChanges) {
   struct Case {
-    local_days (*day)(sys_seconds);
+    local_days (*day)(sys_seconds) = nullptr;
     sys_seconds instant;
     local_days expected;
   };

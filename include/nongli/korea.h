@@ -27,12 +27,13 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "korea_data.h"
 #include "lunar.h"
-#include "months.h"
+#include "month_tables.h"
 
 namespace nongli::korea {
 

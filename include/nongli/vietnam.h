@@ -28,11 +28,12 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "lunar.h"
-#include "months.h"
+#include "month_tables.h"
 #include "vietnam_data.h"
 
 namespace nongli::vietnam {

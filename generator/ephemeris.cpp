@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
+#include "data/delta_t.h"
 #include "lunar_rules.h"
 #include "nongli/iso_date.h"
 
@@ -61,7 +63,7 @@ constexpr double kYearDays = 365.2425;
 
 }  // namespace
 
-double DeltaTForYear(double y) {
+double PolynomialDeltaTForYear(double y) {
   // Espenak and Meeus, "Five Millennium Canon of Solar Eclipses" (2006).
   if (y < 1900) {
     const double t = y - 1860;
@@ -99,6 +101,73 @@ double DeltaTForYear(double y) {
   const double u = (y - 1820) / 100;
   if (y < 2150) return -20 + 32 * u * u - 0.5628 * (2150 - y);
   return -20 + 32 * u * u;
+}
+
+namespace {
+
+const observed::DeltaT& FirstObserved() { return observed::kDeltaT[0]; }
+const observed::DeltaT& LastObserved() {
+  return observed::kDeltaT[std::size(observed::kDeltaT) - 1];
+}
+
+// The observed trend at the last observation: the slope of the last year.
+double LastObservedSlope() {
+  return LastObserved().seconds - observed::kDeltaT[std::size(observed::kDeltaT) - 2].seconds;
+}
+
+// Morrison, Stephenson, Hohenkerk and Zawilski (2021): the length of the day
+// exceeds 86400 s by 1.72 t - 3.5 sin(2 pi (t + 0.75) / 14) ms, t = (y - 1825)
+// / 100.  Summed over the days (365.25 a year) it gives ΔT up to a constant:
+// 31.4115 t² + (36.525 * 3.5 * 14 / (2 pi)) cos(2 pi (t + 0.75) / 14).
+double IntegratedLengthOfDay(double y) {
+  const double t = (y - 1825) / 100;
+  constexpr double kTwoPi = 2 * M_PI;
+  return 36.525 * 1.72 / 2 * t * t +
+         36.525 * 3.5 * 14 / kTwoPi * std::cos(kTwoPi * (t + 0.75) / 14);
+}
+
+}  // namespace
+
+int LastObservedDeltaTYear() { return LastObserved().year; }
+
+double LongTermDeltaT(double y) {
+  return IntegratedLengthOfDay(y) - IntegratedLengthOfDay(LastObserved().year) +
+         LastObserved().seconds;
+}
+
+double DeltaTForYear(double y) {
+  const double first = FirstObserved().year;
+  const double last = LastObserved().year;
+  if (y <= first) return FirstObserved().seconds;
+  if (y < last) {
+    const auto i = static_cast<std::size_t>(std::floor(y - first));
+    const observed::DeltaT& a = observed::kDeltaT[i];
+    const observed::DeltaT& b = observed::kDeltaT[i + 1];
+    return a.seconds + (b.seconds - a.seconds) * (y - a.year);
+  }
+  if (y >= last + kDeltaTBlendYears) return LongTermDeltaT(y);
+  // From the observed trend (the last value and the last year's slope) into
+  // the long-term model: w = 3x² - 2x³ takes value and slope from the one to
+  // the other.
+  const double x = (y - last) / kDeltaTBlendYears;
+  const double w = x * x * (3 - 2 * x);
+  const double trend = LastObserved().seconds + LastObservedSlope() * (y - last);
+  return (1 - w) * trend + w * LongTermDeltaT(y);
+}
+
+double DeltaTSigma(double y) {
+  const double last = LastObserved().year;
+  if (y <= last) return 0.0;
+  double from_year = last;
+  double from_sigma = 0.0;
+  for (const observed::DeltaTError& e : observed::kPredictedDeltaTError) {
+    if (y <= e.year) {
+      return from_sigma + (e.sigma - from_sigma) * (y - from_year) / (e.year - from_year);
+    }
+    from_year = e.year;
+    from_sigma = e.sigma;
+  }
+  return from_sigma;
 }
 
 double DeltaT(JulianDay jd) { return DeltaTForYear(2000.0 + (jd - kJ2000) / kYearDays); }

@@ -14,10 +14,27 @@ namespace nongli::sky {
 using JulianDay = double;
 
 // ΔT = TT - UT in seconds at a decimal Gregorian year, one continuous model:
-// Espenak and Meeus's polynomials up to 2050 (from 1860 on; their pieces meet
-// within 0.1 s), then -20 + 32 u² - 0.5628 (2150 - y) up to 2150 and
-// -20 + 32 u² after it, u = (y - 1820) / 100.
+// the observed values of 1 January 1898..2026 (data/delta_t.h), linear
+// between them (the value of 1898 before it); after the last one the
+// long-term model below, reached over kDeltaTBlendYears from the observed
+// trend (the last value, and the slope of the last year) with the weight
+// 3x² - 2x³, so that value and slope run on at both ends.
 double DeltaTForYear(double year);
+inline constexpr double kDeltaTBlendYears = 10;
+int LastObservedDeltaTYear();
+// The long-term model: the length of the day of Morrison, Stephenson,
+// Hohenkerk and Zawilski (2021), 1.72 t - 3.5 sin(2 pi (t + 0.75) / 14) ms
+// over 86400 s, t = (y - 1825) / 100, summed over the days from the last
+// observed value on.
+double LongTermDeltaT(double year);
+// The standard error of ΔT at the year: 0 up to the last observation, then
+// linear through the predicted errors of data/delta_t.h.
+double DeltaTSigma(double year);
+// The model the calendar was computed with before the observed values:
+// Espenak and Meeus's polynomials up to 2050 (from 1860 on), then
+// -20 + 32 u² - 0.5628 (2150 - y) up to 2150 and -20 + 32 u² after it,
+// u = (y - 1820) / 100.  Kept to list what the observed values moved.
+double PolynomialDeltaTForYear(double year);
 // The same at an instant: the year is 2000 + (jd - J2000) / 365.2425.
 double DeltaT(JulianDay jd);
 

@@ -9,6 +9,9 @@
 //                                        DIR/report/compiled_departures.h
 //   nongli_generate --delta-t SECONDS    lists the month starts and term days that
 //                                        move when ΔT is SECONDS larger
+//   nongli_generate --observed-delta-t   lists the month starts and term days
+//                                        that the observed ΔT moved from where
+//                                        the polynomial ΔT put them
 //   nongli_generate --regional           lists the months of Korea and Vietnam
 //                                        that differ from China's
 //   nongli_generate --compiled-terms     lists the term days of 1901..1928 that
@@ -18,6 +21,7 @@
 //
 // Timings go to standard error.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -342,6 +346,60 @@ std::vector<NearTerm> NearMidnightTerms(const Calendar& c) {
   return near;
 }
 
+// The month starts and term days after the last observation of ΔT (from
+// 1 January of its year) to 2200 that an error of ΔT within two standard
+// deviations of the model's could move to another day: those whose instant
+// lies that close to midnight.  A larger ΔT puts an instant earlier in UT.
+struct Uncertain {
+  const CalendarMonth* month;  // or a term:
+  int year;
+  int term;
+  Seconds instant;
+  Seconds distance;
+  double sigma;
+  int sigmas;  // 1 or 2: within how many standard deviations it could move
+};
+
+double DecimalYear(Seconds instant) {
+  return 1970.0 + static_cast<double>(instant) / 86400.0 / 365.2425;
+}
+
+std::int32_t FirstUncertainDay() {
+  return static_cast<std::int32_t>(
+      std::chrono::sys_days{std::chrono::year{sky::LastObservedDeltaTYear()} / 1 / 1}
+          .time_since_epoch()
+          .count());
+}
+
+std::vector<Uncertain> UncertainDays(const Calendar& c) {
+  std::vector<Uncertain> list;
+  const auto add = [&](const CalendarMonth* month, int year, int term, Seconds instant,
+                       int offset) {
+    const std::int32_t day = DayAt(instant, offset);
+    if (day < FirstUncertainDay() || day > LastDay()) return;
+    const Seconds distance = FromMidnight(instant, offset);
+    const double sigma = sky::DeltaTSigma(DecimalYear(instant));
+    const auto a = static_cast<double>(distance < 0 ? -distance : distance);
+    if (a <= 2 * sigma) {
+      list.push_back({month, year, term, instant, distance, sigma, a <= sigma ? 1 : 2});
+    }
+  };
+  for (const CalendarMonth& m : c.months) add(&m, m.year, 0, m.new_moon, kChinaOffset);
+  for (int year = sky::LastObservedDeltaTYear(); year <= kLastYear; ++year) {
+    for (int term = 1; term <= 24; ++term)
+      add(nullptr, year, term, c.Term(year, term), kChinaOffset);
+  }
+  std::sort(list.begin(), list.end(),
+            [](const Uncertain& a, const Uncertain& b) { return a.instant < b.instant; });
+  return list;
+}
+
+std::string ShowSigma(double sigma) {
+  std::array<char, 32> text{};
+  static_cast<void>(std::snprintf(text.data(), text.size(), "%.1f s", sigma));
+  return text.data();
+}
+
 // What the calendar holds on a footnoted day: the month or term nearest it.
 std::string AroundDay(const Calendar& c, int year, unsigned month, unsigned day) {
   const auto target = static_cast<std::int32_t>(std::chrono::sys_days{
@@ -413,6 +471,42 @@ may put any of these on the other day.
     out << "| " << n.year << " | " << TermName(n.term) << " | " << ShowInstant(n.instant, zone)
         << " | " << ZoneName(zone) << " | " << ShowDistance(n.distance) << " | "
         << ShowDay(DayAt(n.instant, zone)) << " |\n";
+  }
+  const std::vector<Uncertain> uncertain = UncertainDays(c);
+  const auto count = [&](bool months_wanted, int sigmas) {
+    int n = 0;
+    for (const Uncertain& u : uncertain) {
+      if ((u.month != nullptr) == months_wanted && u.sigmas <= sigmas) ++n;
+    }
+    return n;
+  };
+  out << R"(
+## What ΔT's uncertainty could move
+
+ΔT is observed up to 1 January )"
+      << sky::LastObservedDeltaTYear() << R"( and predicted after it, with a standard
+error (σ) that grows from 0 to 2 s at 2030, 4 s at 2040, 6 s at 2050, 10 s
+at 2100 and 20 s at 2200 (HM Nautical Almanac Office; see
+`generator/README.md`). An instant as close to midnight as ΔT's error could
+move to the other day: a larger ΔT puts it earlier.
+From )"
+      << ShowDay(FirstUncertainDay()) << R"( to 2200, within 1σ: )" << count(true, 1)
+      << " month starts and " << count(false, 1) << R"( term days; within 2σ: )" << count(true, 2)
+      << " month starts and " << count(false, 2) << R"( term days.
+Every other month start and term day of those years stays on its day unless
+ΔT errs by more than twice its stated σ.
+
+| day | what | instant, UTC+8 | from midnight | σ there | could move within | to |
+|---|---|---|---|---|---|---|
+)";
+  for (const Uncertain& u : uncertain) {
+    const std::int32_t day = DayAt(u.instant, kChinaOffset);
+    out << "| " << ShowDay(day) << " | "
+        << (u.month != nullptr ? "the " + ShowMonth(*u.month) + " begins"
+                               : std::to_string(u.year) + " " + TermName(u.term))
+        << " | " << ShowInstant(u.instant, kChinaOffset) << " | " << ShowDistance(u.distance)
+        << " | " << ShowSigma(u.sigma) << " | " << u.sigmas << "σ | "
+        << ShowDay(u.distance < 0 ? day + 1 : day - 1) << " |\n";
   }
   out << R"(
 ## Hong Kong's tables
@@ -488,6 +582,29 @@ inline constexpr NearMidnightTerm kNearMidnightTerms[] = {
   }
   out << R"(};
 
+// The month starts and term days from 1 January of the last year of observed
+// ΔT to 2200 whose day an error of ΔT within `sigmas` (1 or 2) standard
+// deviations could move: the new moon's or the term's day (UTC+8), which
+// month or term (term 0 for a month start), and the seconds from midnight.
+struct UncertainDay {
+  NearMidnightDay day;
+  int year;  // the lunar year of the month, or the term's Gregorian year
+  int month_or_term;
+  bool is_month;
+  int seconds_from_midnight;
+  int sigmas;
+};
+
+inline constexpr UncertainDay kUncertainDays[] = {
+)";
+  for (const Uncertain& u : UncertainDays(c)) {
+    out << "    {" << ymd(DayAt(u.instant, kChinaOffset)) << ", " << u.year << ", "
+        << (u.month != nullptr ? u.month->number : u.term) << ", "
+        << (u.month != nullptr ? "true" : "false") << ", " << u.distance << ", " << u.sigmas
+        << "},\n";
+  }
+  out << R"(};
+
 }  // namespace nongli::testdata
 // clang-format on
 )";
@@ -502,8 +619,8 @@ void Write(const std::filesystem::path& path, const std::string& text) {
   if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
-Calendar Generate(double extra_delta_t, Timer& timer) {
-  const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear, extra_delta_t);
+Calendar Generate(Timer& timer) {
+  const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear);
   timer.Lap("ephemeris");
   Calendar calendar = BuildCalendar(ephemeris);
   timer.Lap("calendar");
@@ -617,6 +734,18 @@ void CompareCalendars(const Calendar& a, const Calendar& b) {
   std::cout << moved << " moved\n";
 }
 
+// The ephemeris with another ΔT: each instant in UT is the same instant in
+// TT less ΔT, so it comes earlier by what ΔT grows, `more(year)` seconds.
+template <class More>
+sky::Ephemeris WithMoreDeltaT(sky::Ephemeris e, const More& more) {
+  const auto shift = [&](sky::JulianDay jd) {
+    return jd - more(2000.0 + (jd - 2451545.0) / 365.2425) / 86400.0;
+  };
+  for (sky::JulianDay& jd : e.new_moons) jd = shift(jd);
+  for (sky::Term& t : e.terms) t.instant = shift(t.instant);
+  return e;
+}
+
 // Term days of 1901..1928 at Beijing's meridian against the compiled table,
 // and the months before 1929 whose published first day is not the sky's.
 void CompareCompiled(const Calendar& c) {
@@ -655,10 +784,22 @@ int Run(int argc, char** argv) {
   Timer timer;
   if (args.size() == 2 && args[0] == "--delta-t") {
     const double extra = std::stod(args[1]);
-    const Calendar base = Generate(0.0, timer);
-    const Calendar shifted = Generate(extra, timer);
+    const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear);
+    timer.Lap("ephemeris");
     std::cout << "ΔT + " << args[1] << " s:\n";
-    CompareCalendars(base, shifted);
+    CompareCalendars(BuildCalendar(ephemeris),
+                     BuildCalendar(WithMoreDeltaT(ephemeris, [&](double) { return extra; })));
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--observed-delta-t") {
+    const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear);
+    timer.Lap("ephemeris");
+    std::cout << "polynomial ΔT, then observed ΔT:\n";
+    const auto polynomial = [](double year) {
+      return sky::PolynomialDeltaTForYear(year) - sky::DeltaTForYear(year);
+    };
+    CompareCalendars(BuildCalendar(WithMoreDeltaT(ephemeris, polynomial)),
+                     BuildCalendar(ephemeris));
     return 0;
   }
   if (args.size() == 1 && args[0] == "--regional") {
@@ -674,11 +815,12 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (args.size() == 1 && args[0] == "--compiled-terms") {
-    CompareCompiled(Generate(0.0, timer));
+    CompareCompiled(Generate(timer));
     return 0;
   }
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
-    std::cerr << "usage: nongli_generate DIR | --delta-t SECONDS | --compiled-terms | --regional\n";
+    std::cerr << "usage: nongli_generate DIR | --delta-t SECONDS | --observed-delta-t | "
+                 "--compiled-terms | --regional\n";
     return 2;
   }
   const Calendars calendars = GenerateAll(timer);

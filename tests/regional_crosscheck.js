@@ -24,22 +24,18 @@ const expected = {
   vietnamese: [
     // amlich gives day 0 (no such day) for the 30th day of a month whose
     // successor's new moon falls in the first 35 minutes of a day (1939-04-20
-    // 00:35 and 1947-03-23 00:34 at UTC+8, 2054-05-08 00:00 and 2062-04-10
+    // 00:35 and 1947-03-23 00:34 at UTC+8, 2054-05-08 00:01 and 2062-04-10
     // 00:17 at UTC+7): its day and month are otherwise as here.
     ['1939-04-19', '1939-04-19'],
     ['1947-03-22', '1947-03-22'],
     ['2054-05-07', '2054-05-07'],
     ['2062-04-09', '2062-04-09'],
-    // New moons within 2 min 20 s before midnight at UTC+7 here (23:57:43 to
-    // 23:59:48), after it in amlich's coarser astronomy, which begins these
-    // months a day later.
+    // A new moon 15 s before midnight at UTC+7 here (2072-12-09 23:59:45),
+    // after it in amlich's coarser astronomy, which begins the month a day
+    // later; and one 60 s after midnight here (2085-10-19 00:01:00), before
+    // it there, the month a day earlier.
     ['2072-12-09', '2073-01-07'],
-    ['2077-11-15', '2077-12-14'],
-    ['2130-05-07', '2130-06-05'],
-    ['2150-05-26', '2150-06-24'],
-    ['2159-05-17', '2159-06-15'],
-    ['2175-01-22', '2175-02-20'],
-    ['2199-01-26', '2199-02-24'],
+    ['2085-10-18', '2085-11-16'],
   ],
 };
 

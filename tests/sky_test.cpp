@@ -138,7 +138,7 @@ TEST(SkyTest, LunarTableDepartsFromTheSkyOnlyHere) {
       "7.9 min before midnight",
       "month 7: table 1989-08-01, sky 1989-08-02, new moon 1989-08-02 00:05:33 CST, 5.6 min after "
       "midnight",
-      "month 5: table 2013-06-09, sky 2013-06-08, new moon 2013-06-08 23:56:17 CST, 3.7 min before "
+      "month 5: table 2013-06-09, sky 2013-06-08, new moon 2013-06-08 23:56:18 CST, 3.7 min before "
       "midnight",
   };
   const std::vector<std::string> expected_cst = {
@@ -150,7 +150,7 @@ TEST(SkyTest, LunarTableDepartsFromTheSkyOnlyHere) {
       "midnight",
       "month 7: table 1989-08-01, sky 1989-08-02, new moon 1989-08-02 00:05:33 CST, 5.6 min after "
       "midnight",
-      "month 5: table 2013-06-09, sky 2013-06-08, new moon 2013-06-08 23:56:17 CST, 3.7 min before "
+      "month 5: table 2013-06-09, sky 2013-06-08, new moon 2013-06-08 23:56:18 CST, 3.7 min before "
       "midnight",
   };
   EXPECT_EQ(MonthDepartures(lmt, Meridian::kBeijingMeanTime), expected_lmt)
@@ -196,14 +196,14 @@ TEST(SkyTest, SolarTermTableDepartsFromTheSkyOnlyHere) {
       "midnight",
       "1912 寒露: table 1912-10-09, sky 1912-10-08 23:52:28 Beijing mean time, 7.5 min before "
       "midnight",
-      "1912 小雪: table 1912-11-23, sky 1912-11-22 23:33:54 Beijing mean time, 26.1 min before "
+      "1912 小雪: table 1912-11-23, sky 1912-11-22 23:33:53 Beijing mean time, 26.1 min before "
       "midnight",
       "1913 秋分: table 1913-09-24, sky 1913-09-23 23:38:28 Beijing mean time, 21.5 min before "
       "midnight",
   };
   const std::vector<std::string> before_1929_120e = {
       "1904 寒露: table 1904-10-08, sky 1904-10-09 01:35:40 CST, 1.6 h after midnight",
-      "1912 小雪: table 1912-11-23, sky 1912-11-22 23:48:14 CST, 11.8 min before midnight",
+      "1912 小雪: table 1912-11-23, sky 1912-11-22 23:48:13 CST, 11.8 min before midnight",
       "1913 秋分: table 1913-09-24, sky 1913-09-23 23:52:48 CST, 7.2 min before midnight",
       "1917 大雪: table 1917-12-07, sky 1917-12-08 00:01:05 CST, 1.1 min after midnight, too close "
       "to call",
@@ -224,11 +224,11 @@ TEST(SkyTest, SolarTermTableDepartsFromTheSkyOnlyHere) {
       "1981 立冬: table 1981-11-08, sky 1981-11-07 20:08:31 CST, 3.9 h before midnight",
       "1991 立夏: table 1991-05-07, sky 1991-05-06 08:26:54 CST, 8.4 h after midnight",
       "1995 处暑: table 1995-08-21, sky 1995-08-23 22:34:49 CST, 1.4 h before midnight",
-      "2033 大暑: table 2033-07-23, sky 2033-07-22 19:52:36 CST, 4.1 h before midnight",
-      "2034 立秋: table 2034-08-08, sky 2034-08-07 18:08:52 CST, 5.9 h before midnight",
-      "2049 清明: table 2049-04-05, sky 2049-04-04 16:14:05 CST, 7.8 h before midnight",
-      "2049 谷雨: table 2049-04-20, sky 2049-04-19 23:13:10 CST, 46.8 min before midnight",
-      "2050 白露: table 2050-09-08, sky 2050-09-07 18:00:21 CST, 6.0 h before midnight",
+      "2033 大暑: table 2033-07-23, sky 2033-07-22 19:52:46 CST, 4.1 h before midnight",
+      "2034 立秋: table 2034-08-08, sky 2034-08-07 18:09:04 CST, 5.8 h before midnight",
+      "2049 清明: table 2049-04-05, sky 2049-04-04 16:14:26 CST, 7.8 h before midnight",
+      "2049 谷雨: table 2049-04-20, sky 2049-04-19 23:13:31 CST, 46.5 min before midnight",
+      "2050 白露: table 2050-09-08, sky 2050-09-07 18:00:43 CST, 6.0 h before midnight",
   };
   EXPECT_EQ(TermDepartures(Meridian::kBeijingMeanTime, true), before_1929_beijing)
       << Join(TermDepartures(Meridian::kBeijingMeanTime, true));

@@ -64,10 +64,10 @@ namespace nongli {
 // takes its stem from the next day.
 //
 // The term instants are those of SolarTermInstant, to the second; their
-// uncertainty is that of ΔT, seconds in the 20th century, about a minute by
-// 2100 and several minutes by 2200.  A moment near an odd term may belong to
-// the other month (and, at 立春, the other year): near_term and
-// PillarTermDistance tell when that is so.
+// uncertainty is that of ΔT, observed up to 2026 and predicted after with a
+// standard error of 6 s by 2050, 10 s by 2100 and 20 s by 2200.  A moment
+// near an odd term may belong to the other month (and, at 立春, the other
+// year): near_term and PillarTermDistance tell when that is so.
 
 // Where the day turns in the hour from 23:00 to midnight, which begins the
 // next day's 子 hour.

@@ -40,7 +40,9 @@ constexpr std::chrono::sys_seconds TermInstantAt(int year, int term) noexcept {
 
 // The instant (UTC) at which term 1..24 of a Gregorian year of 1900..2200
 // begins, to the second.  Its uncertainty is that of ΔT (Earth's rotation):
-// seconds in the 20th century, about a minute by 2100 and several by 2200.
+// observed up to 2026, predicted after with a standard error of 6 s by 2050,
+// 10 s by 2100 and 20 s by 2200 (docs/near-midnight.md lists the days it
+// could move).
 [[nodiscard]] constexpr std::optional<std::chrono::sys_seconds> SolarTermInstant(
     int year, int term) noexcept {
   if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;

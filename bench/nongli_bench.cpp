@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "console/report.h"
+#include "nongli/batch.h"
 #include "nongli/calendar.h"
 #include "report/dialogue_calendar.h"
 #include "report/lunar_search.h"
@@ -144,6 +146,53 @@ void BM_ToGregorian(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dates.size()));
 }
 BENCHMARK(BM_ToGregorian)->Unit(benchmark::kMicrosecond);
+
+// A column converted at once (nongli/batch.h) against a loop of single calls
+// writing the same array, and against copying the answer's bytes (the most
+// any conversion into memory could do), over the same days.
+void ColumnLoop(benchmark::State& state, const std::vector<std::chrono::sys_days>& days) {
+  std::vector<nongli::LunarDate> dates(days.size());
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (std::size_t i = 0; i < days.size(); ++i) {
+      dates[i] = nongli::ToLunar(days[i]).value_or(nongli::LunarDate{});
+    }
+    benchmark::DoNotOptimize(dates.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
+}
+void ColumnBatch(benchmark::State& state, const std::vector<std::chrono::sys_days>& days) {
+  std::vector<nongli::LunarDate> dates(days.size());
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    nongli::ToLunar(days, dates);
+    benchmark::DoNotOptimize(dates.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
+}
+
+void BM_ColumnLoopInOrder(benchmark::State& state) { ColumnLoop(state, DaysInOrder()); }
+BENCHMARK(BM_ColumnLoopInOrder)->Unit(benchmark::kMicrosecond);
+void BM_ColumnBatchInOrder(benchmark::State& state) { ColumnBatch(state, DaysInOrder()); }
+BENCHMARK(BM_ColumnBatchInOrder)->Unit(benchmark::kMicrosecond);
+void BM_ColumnLoopRandom(benchmark::State& state) { ColumnLoop(state, DaysShuffled()); }
+BENCHMARK(BM_ColumnLoopRandom)->Unit(benchmark::kMicrosecond);
+void BM_ColumnBatchRandom(benchmark::State& state) { ColumnBatch(state, DaysShuffled()); }
+BENCHMARK(BM_ColumnBatchRandom)->Unit(benchmark::kMicrosecond);
+
+constexpr std::size_t kColumnBytes = sizeof(nongli::LunarDate);
+void BM_ColumnCopy(benchmark::State& state) {
+  std::vector<nongli::LunarDate> answer(static_cast<std::size_t>(kDays));
+  nongli::ToLunar(DaysInOrder(), answer);
+  std::vector<nongli::LunarDate> dates(answer.size());
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    std::memcpy(static_cast<void*>(dates.data()), answer.data(), answer.size() * kColumnBytes);
+    benchmark::DoNotOptimize(dates.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kDays);
+}
+BENCHMARK(BM_ColumnCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_DialogueCalendar(benchmark::State& state) {
   std::vector<std::chrono::sys_days> days;
@@ -285,6 +334,31 @@ int main(int argc, char** argv) {
         dialogue, dialogue / limit_in_order);
     std::printf("| the dialogue's whole 24-line report, in memory | %.2f µs | |\n", report);
     std::printf("| the calendar's data | %zu bytes | |\n", nongli::kCalendarDataBytes);
+  }
+  const double loop_in_order = per("BM_ColumnLoopInOrder", 1e3, kDays);
+  const double batch_in_order = per("BM_ColumnBatchInOrder", 1e3, kDays);
+  const double loop_random = per("BM_ColumnLoopRandom", 1e3, kDays);
+  const double batch_random = per("BM_ColumnBatchRandom", 1e3, kDays);
+  const double copy = per("BM_ColumnCopy", 1e3, kDays);
+  if (loop_in_order > 0 && batch_in_order > 0 && loop_random > 0 && batch_random > 0 && copy > 0) {
+    std::printf(
+        "\n| a column of the %lld days into a LunarDate array | this machine | ratio, same run |\n",
+        static_cast<long long>(kDays));
+    std::printf("|---|---|---|\n");
+    std::printf(
+        "| the column at once (`ToLunar(span, span)`), date order | %.2f ns a day | %.2f× the "
+        "loop's speed |\n",
+        batch_in_order, loop_in_order / batch_in_order);
+    std::printf("| a loop of single `ToLunar` calls, date order | %.2f ns a day | 1 |\n",
+                loop_in_order);
+    std::printf("| the column at once, random order | %.2f ns a day | %.2f× the loop's speed |\n",
+                batch_random, loop_random / batch_random);
+    std::printf("| a loop of single calls, random order | %.2f ns a day | 1 |\n", loop_random);
+    std::printf(
+        "| copying the answer's %lld bytes (`memcpy`) | %.2f ns a day | %.2f× the column's speed "
+        "in date order |\n",
+        static_cast<long long>(kDays) * static_cast<long long>(kColumnBytes), copy,
+        batch_in_order / copy);
   }
   benchmark::Shutdown();
   return 0;

@@ -8,6 +8,8 @@
 #include "cli/arguments.h"
 #include "cli/day_facts.h"
 #include "cli/day_text.h"
+#include "cli/icalendar.h"
+#include "cli/ics_events.h"
 #include "cli/json.h"
 #include "cli/month_grid.h"
 #include "nongli/calendar.h"
@@ -137,6 +139,41 @@ void WriteJson(long first, long last, Script script, CalendarChoice calendar, Ou
   out.Json("\n]\n");
 }
 
+// The days of the months as an iCalendar file, an event at a time.
+void WriteIcs(long first, long last, std::chrono::sys_seconds stamp, const IcsOptions& options,
+              Output& out) {
+  out.Calendar(ical::CalendarBegin("-//nongli//nongli-cal " NONGLI_VERSION "//ZH",
+                                   IcsCalendarName(options.script)));
+  // Only the calendar's range has events.
+  const sys_days from = std::max(sys_days{MonthAt(first) / 1}, kFirstDay);
+  const sys_days to = std::min(sys_days{MonthAt(last) / std::chrono::last}, kLastDay);
+  for (sys_days day = from; day <= to; day += std::chrono::days{1}) {
+    for (const ical::Event& event : EventsOn(day, options, from)) {
+      out.Calendar(ical::EventText(event, stamp));
+    }
+  }
+  out.Calendar(ical::CalendarEnd());
+}
+
+// The stamp of iCalendar's events: SOURCE_DATE_EPOCH's, else now.
+std::variant<std::chrono::sys_seconds, std::string> Stamp(const Context& context) {
+  if (context.source_date_epoch) {
+    const std::string& text = *context.source_date_epoch;
+    // Up to the end of 9999, the last year an iCalendar date can name.
+    constexpr long long kLast = 253402300799;
+    long long seconds = 0;
+    bool valid = !text.empty() && text.size() <= 12;
+    for (const char c : text) {
+      valid = valid && c >= '0' && c <= '9';
+      if (valid) seconds = seconds * 10 + (c - '0');
+    }
+    if (!valid || seconds > kLast) return "invalid SOURCE_DATE_EPOCH " + Quote(text);
+    return std::chrono::sys_seconds{std::chrono::seconds{seconds}};
+  }
+  if (!context.now) return std::string("cannot read the clock");
+  return *context.now;
+}
+
 // The months as grids, a row of months at a time.  The layout is wide
 // unless asked otherwise or the months wanted side by side (three, or -c's)
 // do not fit the width that way.
@@ -202,6 +239,13 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
   }
   if (arguments.json) {
     WriteJson(first, last, writing.json, writing.calendar, out);
+    return 0;
+  }
+  if (arguments.ics) {
+    const auto stamp = Stamp(context);
+    if (const auto* error = std::get_if<std::string>(&stamp)) return NoAnswer(out, *error);
+    WriteIcs(first, last, std::get<std::chrono::sys_seconds>(stamp),
+             IcsOptions{.script = writing.text, .daily_notes = arguments.ics_days}, out);
     return 0;
   }
   const GridOptions options{
@@ -325,6 +369,11 @@ std::string HelpText(Script script) {
          "      --json             answer in JSON (UTF-8): one object for a day, an\n"
          "                           array of the days of the months shown, one\n"
          "                           object a line\n"
+         "      --ics              write the months as an iCalendar file (RFC 5545,\n"
+         "                           UTF-8) for calendar applications: lunar months,\n"
+         "                           solar terms, festivals, public holidays and the\n"
+         "                           weekend days worked, as all-day events\n"
+         "      --ics-days         --ics with the lunar date of every day\n"
          "  -h, --help             display this help and exit\n"
          "  -V, --version          output version information and exit\n"
          "\n"
@@ -333,15 +382,22 @@ std::string HelpText(Script script) {
          "day of a lunar month the month's name; a term on that day names the month\n"
          "in the list under the grid (6日 小暑 六月初一).  Compact layout: one line a\n"
          "week; a day marked * is listed under the month (under the grid with -y)\n"
-         "with its festival, term and the lunar month it begins.  Today is shown in\n"
-         "reverse video, festivals and terms in colour.  Today is the date of the\n"
-         "local time zone, TZ (TZ=Asia/Shanghai for China's date).  The grid is\n"
-         "Gregorian throughout, before 1752 and 1582 too (proleptic).  Text is\n"
-         "written in the locale's character set (UTF-8, GBK, GB18030, Big5); under\n"
-         "the C locale, in UTF-8.\n"
+         "with its festival, term and the lunar month it begins.  China's days off are\n"
+         "marked 休 and the weekend days worked in their place 班 (wide layout: after\n"
+         "the day's number; compact: listed), by the State Council's notices of " +
+         std::to_string(HolidayYears().first) + "\nto " + std::to_string(HolidayYears().last) +
+         ".  Today is shown in reverse video, festivals and terms in colour.\n"
+         "Today is the date of the local time zone, TZ (TZ=Asia/Shanghai for China's\n"
+         "date).  The grid is Gregorian throughout, before 1752 and 1582 too\n"
+         "(proleptic).  Text is written in the locale's character set (UTF-8, GBK,\n"
+         "GB18030, Big5); under the C locale, in UTF-8.\n"
          "The lunar calendar covers " +
          IsoDate(year_month_day{kFirstDay}) + " to " + IsoDate(year_month_day{kLastDay}) +
          ".\n"
+         "\n"
+         "iCalendar: each event's UID names what it is (term-2025-03@nongli), so that\n"
+         "importing again updates the events; DTSTAMP is the time of writing in UTC,\n"
+         "or SOURCE_DATE_EPOCH (seconds since 1970) when set.\n"
          "\n"
          "Exit status: 0 when answered, 1 for a day or lunar date outside the calendar,\n"
          "a lunar date that does not exist, or a failure (a write error, memory\n"

@@ -23,6 +23,11 @@ struct Context {
   bool no_color = false;       // NO_COLOR set and not empty: no colours unless asked
   Script script = Script::Simplified;                  // the locale's
   CalendarChoice calendar = CalendarChoice::kChinese;  // the locale's
+  // The time, for the stamp of iCalendar's events: SOURCE_DATE_EPOCH's
+  // when it is set (the seconds since 1970, for files that stay the same
+  // from run to run), else the clock's; none when the clock failed.
+  std::optional<std::chrono::sys_seconds> now{};
+  std::optional<std::string> source_date_epoch{};
 };
 
 // The script of a locale's names: traditional for Taiwan, Hong Kong and
@@ -54,6 +59,8 @@ class Output {
   virtual void Text(std::string_view utf8) = 0;
   // JSON: UTF-8 whatever the locale.
   virtual void Json(std::string_view utf8) = 0;
+  // iCalendar: UTF-8 whatever the locale, its CR LF line ends as they are.
+  virtual void Calendar(std::string_view utf8) = 0;
   // The one-line error message, "nongli-cal: ...\n" (and the hint to --help
   // after a usage error), for standard error.
   virtual void Error(std::string_view utf8) = 0;

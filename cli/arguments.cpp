@@ -82,6 +82,8 @@ enum class Option {
   kCurrentMonth,
   kHelp,
   kHighlight,
+  kIcs,
+  kIcsDays,
   kJson,
   kJulian,
   kLayout,
@@ -108,7 +110,7 @@ struct OptionRule {
   Option option;
 };
 
-constexpr std::array<OptionRule, 22> kOptions = {{
+constexpr std::array<OptionRule, 24> kOptions = {{
     {"after", 'A', Takes::kArgument, Option::kAfter},
     {"before", 'B', Takes::kArgument, Option::kBefore},
     {"calendar", 0, Takes::kArgument, Option::kCalendar},
@@ -116,6 +118,8 @@ constexpr std::array<OptionRule, 22> kOptions = {{
     {"columns", 'c', Takes::kArgument, Option::kColumns},
     {"date", 'd', Takes::kArgument, Option::kCurrentMonth},
     {"help", 'h', Takes::kNothing, Option::kHelp},
+    {"ics", 0, Takes::kNothing, Option::kIcs},
+    {"ics-days", 0, Takes::kNothing, Option::kIcsDays},
     {"json", 0, Takes::kNothing, Option::kJson},
     {"julian", 'j', Takes::kNothing, Option::kJulian},
     {"layout", 0, Takes::kArgument, Option::kLayout},
@@ -339,6 +343,13 @@ struct Parser {
       case Option::kJson:
         arguments.json = true;
         break;
+      case Option::kIcs:
+        arguments.ics = true;
+        break;
+      case Option::kIcsDays:
+        arguments.ics = true;
+        arguments.ics_days = true;
+        break;
       case Option::kLunar: {
         const std::optional<LunarDate> date = ParseLunarDate(value);
         if (!date) return UsageError{"invalid lunar date " + Quote(value)};
@@ -484,6 +495,13 @@ struct Parser {
     }
     if (arguments.mode == Mode::kLunar && (months || arguments.whole_year)) {
       return UsageError{"--lunar cannot be combined with -y, " + std::string(kMonthOptions)};
+    }
+    if (arguments.ics && (arguments.mode != Mode::kCalendar || arguments.json)) {
+      const std::string with = arguments.json                   ? "--json"
+                               : arguments.mode == Mode::kLunar ? "--lunar"
+                                                                : "a date";
+      return UsageError{"--ics cannot be combined with " + with +
+                        ": it writes a year, a month or months"};
     }
     if (arguments.whole_year && months) {
       return UsageError{"a whole year cannot be combined with " + std::string(kMonthOptions)};

@@ -61,6 +61,10 @@ struct Arguments {
   LunarDate lunar{};
   std::string lunar_text;
   bool json = false;
+  // kCalendar: the months as iCalendar (--ics), with the lunar date of
+  // every day (--ics-days).
+  bool ics = false;
+  bool ics_days = false;
 };
 
 // A usage error: the message after "nongli-cal: ".

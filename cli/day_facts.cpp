@@ -89,7 +89,11 @@ DayFacts FactsOf(sys_days day, CalendarChoice calendar) {
                   .festival = chinese ? LunarFestivalOn(day) : std::nullopt,
                   .festival_name = FestivalNameOn(day, calendar),
                   .observance = chinese ? ObservanceOn(date) : std::nullopt,
-                  .star_sign = *StarSignOf(date)};
+                  .star_sign = *StarSignOf(date),
+                  // China's days off and working days, with China's calendar alone.
+                  .holiday = chinese ? HolidayOn(day) : std::nullopt,
+                  .working_weekend = chinese ? WorkingWeekendOn(day) : std::nullopt,
+                  .workday = chinese ? IsWorkday(day) : std::nullopt};
 }
 
 std::optional<std::string_view> FestivalName(const DayFacts& facts, Script script) {

@@ -9,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "nongli/calendar.h"
+#include "nongli/holidays.h"
 #include "nongli/iso_date.h"
 
 namespace nongli::cli {
@@ -34,6 +35,11 @@ struct DayFacts {
   std::optional<std::string_view> festival_name;  // Korea's or Vietnam's
   std::optional<Observance> observance;
   StarSign star_sign{};
+  // China's days off and working days, by the holidays' data: none of the
+  // three outside its years.
+  std::optional<HolidayInfo> holiday;      // a day off (休)
+  std::optional<Holiday> working_weekend;  // a weekend day worked (班)
+  std::optional<bool> workday;
 };
 
 [[nodiscard]] DayFacts FactsOf(std::chrono::sys_days day,

@@ -8,14 +8,18 @@ struct Words {
   std::string_view next_festival;
   std::string_view next_term;
   std::string_view days_later;
+  std::string_view statutory;  // a holiday's statutory day off
+  std::string_view bridged;    // a day off bridged to it
+  std::string_view worked;     // a weekend day worked for it
 };
 
-// The program's own words, in each script, and in Korean and Vietnamese.
+// The program's own words, in each script, and in Korean and Vietnamese
+// (China's days off are not shown with Korea's or Vietnam's calendar).
 constexpr Words kWords[4] = {
-    {"下个节日", "下个节气", "天后"},
-    {"下個節日", "下個節氣", "天後"},
-    {"다음 명절", "다음 절기", "일 후"},
-    {"Lễ tiếp theo", "Tiết khí tiếp theo", " ngày nữa"},
+    {"下个节日", "下个节气", "天后", "法定节假日", "调休", "调休上班"},
+    {"下個節日", "下個節氣", "天後", "法定節假日", "調休", "調休上班"},
+    {"다음 명절", "다음 절기", "일 후", "", "", ""},
+    {"Lễ tiếp theo", "Tiết khí tiếp theo", " ngày nữa", "", "", ""},
 };
 
 std::string Coming(std::string_view label, std::string_view name, std::chrono::sys_days date,
@@ -51,6 +55,14 @@ std::string DayLines(const DayFacts& facts, Script script) {
   if (const auto term = TermName(facts, script)) text += " " + std::string(*term);
   if (facts.observance) text += " " + std::string(Name(*facts.observance, script));
   text += '\n';
+  // 休 春节（法定节假日）, 休 春节（调休）, 班 春节（调休上班）.
+  if (facts.holiday) {
+    text += "休 " + std::string(Name(facts.holiday->holiday, script)) + "（" +
+            std::string(facts.holiday->statutory ? words.statutory : words.bridged) + "）\n";
+  } else if (facts.working_weekend) {
+    text += "班 " + std::string(Name(*facts.working_weekend, script)) + "（" +
+            std::string(words.worked) + "）\n";
+  }
   if (const auto next = NextFestival(day, script, calendar))
     text += Coming(words.next_festival, next->name, next->date, day, words.days_later);
   if (const auto next = NextTerm(day, script, calendar))

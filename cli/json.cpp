@@ -71,6 +71,19 @@ std::string DayJson(const DayFacts& facts, Script script) {
         return "{\"name\":" + JsonString(f.name) +
                ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{f.date})) + "}";
       });
+  // China's days off and working days: "workday" true or false (null
+  // outside the holidays' years); "holiday" a day off or a weekend day
+  // worked, with its holiday, else null.
+  json += ",\"workday\":" + OrNull(facts.workday, Bool);
+  std::string holiday = "null";
+  if (facts.holiday) {
+    holiday = "{\"name\":" + JsonString(Name(facts.holiday->holiday, script)) +
+              R"(,"off":true,"statutory":)" + Bool(facts.holiday->statutory) + "}";
+  } else if (facts.working_weekend) {
+    holiday = "{\"name\":" + JsonString(Name(*facts.working_weekend, script)) +
+              R"(,"off":false,"statutory":false})";
+  }
+  json += ",\"holiday\":" + holiday;
   return json + "}";
 }
 

@@ -33,6 +33,13 @@ std::optional<std::chrono::sys_days> Today() {
                                std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
+// The time now, to the second.
+std::optional<std::chrono::sys_seconds> Now() {
+  timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return std::nullopt;
+  return std::chrono::sys_seconds{std::chrono::seconds{now.tv_sec}};
+}
+
 // The terminal's width, or COLUMNS, or 80.
 int Columns(bool terminal) {
   winsize size{};
@@ -71,6 +78,7 @@ class ProcessOutput final : public nongli::cli::Output {
 
   void Text(std::string_view utf8) override { Hold(text_.FromUtf8(utf8)); }
   void Json(std::string_view utf8) override { Hold(utf8); }
+  void Calendar(std::string_view utf8) override { Hold(utf8); }
   void Error(std::string_view utf8) override {
     try {
       static_cast<void>(WriteAll(2, text_.FromUtf8(utf8)));
@@ -121,6 +129,10 @@ int Main(int argc, char** argv) {
       .no_color = !set("NO_COLOR").empty(),
       .script = nongli::cli::ScriptOf(locale, text.Codeset()),
       .calendar = nongli::cli::CalendarOf(locale),
+      .now = Now(),
+      .source_date_epoch = std::getenv("SOURCE_DATE_EPOCH") != nullptr
+                               ? std::optional<std::string>(std::getenv("SOURCE_DATE_EPOCH"))
+                               : std::nullopt,
   };
   ProcessOutput out(text, terminal);
   const int status = nongli::cli::Run(args, context, out);

@@ -231,6 +231,63 @@ std::optional<DayLabel> OtherLabelOf(const DayFacts& facts, Script script) {
   return DayLabel{FourColumns(text), style};
 }
 
+// The mark of a day off (休) or of a weekend day worked (班), as printed
+// calendars have them.
+std::optional<Span> HolidayMark(const DayFacts& facts) {
+  if (facts.holiday) return Span{"休", Style::kFestival};
+  if (facts.working_weekend) return Span{"班", Style::kPlain};
+  return std::nullopt;
+}
+
+// Days off without another entry, listed together: "2-4 休".
+class DaysOffRun {
+ public:
+  void Add(unsigned shown) {
+    if (!first_) first_ = shown;
+    last_ = shown;
+  }
+  void Flush(std::vector<Span>& legend) {
+    if (!first_) return;
+    const std::string days = *first_ == last_
+                                 ? std::to_string(last_)
+                                 : std::to_string(*first_) + "-" + std::to_string(last_);
+    legend.push_back({days + " 休", Style::kFestival});
+    first_.reset();
+  }
+
+ private:
+  std::optional<unsigned> first_;
+  unsigned last_ = 0;
+};
+
+// The compact layout's list of a month's marked days, in order: each day's
+// entry, with 休 or 班 after it on a day off or a weekend day worked; days
+// off with nothing else to say together ("2-4 休").
+std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
+  std::vector<Span> entries;
+  DaysOffRun days_off;
+  const auto length = static_cast<unsigned>((month / std::chrono::last).day());
+  for (unsigned d = 0; d < length; ++d) {
+    const sys_days date = sys_days{month / 1} + days{d};
+    const DayFacts facts = FactsOf(date, options.calendar);
+    const unsigned shown = Shown(date, options);
+    std::optional<Entry> entry = CompactEntry(facts, std::to_string(shown), options.script);
+    const std::optional<Span> mark = HolidayMark(facts);
+    if (entry && mark) entry->text += " " + mark->text;
+    if (!entry && mark && !facts.holiday) entry = Entry{std::to_string(shown) + " 班", mark->style};
+    if (entry) {
+      days_off.Flush(entries);
+      entries.push_back({entry->text, entry->style});
+    } else if (mark) {
+      days_off.Add(shown);
+    } else {
+      days_off.Flush(entries);
+    }
+  }
+  days_off.Flush(entries);
+  return entries;
+}
+
 }  // namespace
 
 int MonthWidth(const GridOptions& options) {
@@ -323,16 +380,23 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       const DayFacts facts = FactsOf(date, options.calendar);
       const Style today = options.today == date ? Style::kToday : Style::kPlain;
       const unsigned shown = Shown(date, options);
+      const std::optional<Span> mark = HolidayMark(facts);
       if (compact) {
         const std::optional<Entry> entry =
             CompactEntry(facts, std::to_string(shown), options.script);
-        const Style kind = entry ? entry->style : Style::kPlain;
+        const bool listed = entry || mark;
+        const Style kind = entry ? entry->style : mark ? mark->style : Style::kPlain;
         numbers.push_back({Number(shown, options.julian ? "%3u" : "%2u"), today | kind});
-        numbers.push_back({entry ? std::string(kMark) : " ", kind});
-        if (entry && !options.lists_below) legend.push_back({entry->text, entry->style});
+        numbers.push_back({listed ? std::string(kMark) : " ", kind});
         continue;
       }
-      numbers.push_back({Number(shown, options.julian ? "%3u " : " %2u "), today});
+      if (mark && !options.julian) {
+        // The mark in the cell's last two columns, after the number.
+        numbers.push_back({Number(shown, "%2u"), today});
+        numbers.push_back({mark->text, mark->style | today});
+      } else {
+        numbers.push_back({Number(shown, options.julian ? "%3u " : " %2u "), today});
+      }
       const std::optional<DayLabel> label = LabelOf(facts, options.script);
       labels.push_back(label ? Span{label->text, label->style | today} : Span{"    ", today});
       std::vector<Entry> entries;
@@ -340,10 +404,14 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
                   options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar),
                   options.script, entries);
       for (Entry& entry : entries) legend.push_back({std::move(entry.text), entry.style});
+      // Numbered in the year, the cell has no room for the mark: listed.
+      if (mark && options.julian)
+        legend.push_back({std::to_string(shown) + " " + mark->text, mark->style});
     }
     block.lines.push_back(std::move(numbers));
     if (!compact && lunar_rows) block.lines.push_back(std::move(labels));
   }
+  if (compact && !options.lists_below) legend = CompactEntries(month, options);
   if (!legend.empty()) {
     if (!compact) block.lines.emplace_back();
     for (Line& line : Wrap(legend, width, 2)) block.lines.push_back(std::move(line));
@@ -353,13 +421,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
 
 std::vector<Line> MonthListLines(year_month month, int width, const GridOptions& options) {
   std::vector<Span> entries{{MonthTitle(month, false, options.calendar)}};
-  const auto length = static_cast<unsigned>((month / std::chrono::last).day());
-  for (unsigned d = 0; d < length; ++d) {
-    const sys_days date = sys_days{month / 1} + days{d};
-    const std::optional<Entry> entry = CompactEntry(
-        FactsOf(date, options.calendar), std::to_string(Shown(date, options)), options.script);
-    if (entry) entries.push_back({entry->text, entry->style});
-  }
+  for (Span& entry : CompactEntries(month, options)) entries.push_back(std::move(entry));
   return Wrap(entries, width, 2);
 }
 

@@ -14,6 +14,9 @@
 //                                        the polynomial ΔT put them
 //   nongli_generate --regional           lists the months of Korea and Vietnam
 //                                        that differ from China's
+//   nongli_generate --holidays DIR       writes DIR/include/nongli/holiday_data.h
+//                                        alone, from data/holidays.txt (which the
+//                                        first form writes too)
 //   nongli_generate --compiled-terms     lists the term days of 1901..1928 that
 //                                        differ from the compiled term table, and
 //                                        the months before 1929 where the
@@ -42,6 +45,7 @@
 #include "compiled_tables.h"
 #include "departures.h"
 #include "ephemeris.h"
+#include "holidays.h"
 #include "regional.h"
 
 namespace nongli::generator {
@@ -779,9 +783,19 @@ void CompareCompiled(const Calendar& c) {
   }
 }
 
+std::filesystem::path HolidaysFile() {
+  return std::filesystem::path(NONGLI_SOURCE_DIR) / "data/holidays.txt";
+}
+const char* const kHolidaysHeader = "include/nongli/holiday_data.h";
+
 int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   Timer timer;
+  if (args.size() == 2 && args[0] == "--holidays") {
+    Write(std::filesystem::path(args[1]) / kHolidaysHeader,
+          HolidayDataHeader(ReadHolidays(HolidaysFile())));
+    return 0;
+  }
   if (args.size() == 2 && args[0] == "--delta-t") {
     const double extra = std::stod(args[1]);
     const sky::Ephemeris ephemeris = sky::Compute(kFirstSkyYear, kLastSkyYear);
@@ -819,13 +833,16 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
-    std::cerr << "usage: nongli_generate DIR | --delta-t SECONDS | --observed-delta-t | "
-                 "--compiled-terms | --regional\n";
+    std::cerr << "usage: nongli_generate DIR | --holidays DIR | --delta-t SECONDS | "
+                 "--observed-delta-t | --compiled-terms | --regional\n";
     return 2;
   }
+  // The holidays first: a fault in their file stops the run before the sky.
+  const std::string holidays = HolidayDataHeader(ReadHolidays(HolidaysFile()));
   const Calendars calendars = GenerateAll(timer);
   const Calendar& calendar = calendars.china;
   const std::filesystem::path dir = args[0];
+  Write(dir / kHolidaysHeader, holidays);
   Write(dir / "include/nongli/calendar_data.h", CalendarData(calendar, kChinaMonths));
   Write(dir / "include/nongli/korea_data.h", CalendarData(calendars.korea, kKoreaMonths));
   Write(dir / "include/nongli/vietnam_data.h", CalendarData(calendars.vietnam, kVietnamMonths));

@@ -15,7 +15,9 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmark-dev libnova-dev
           faketime locales python3 tmux tzdata opencc ca-certificates clang clang-format clang-tidy
-          libclang-rt-14-dev llvm-14 xfonts-encodings clang-16 libc++-16-dev libc++abi-16-dev)
+          libclang-rt-14-dev llvm-14 xfonts-encodings clang-16 libc++-16-dev libc++abi-16-dev
+          libsqlite3-dev sqlite3 postgresql-15 postgresql-server-dev-15 postgresql-common
+          python3-icalendar python3-dev python3-pybind11 python3-numpy python3-pytest python3-venv)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -47,7 +49,9 @@ trap 'rm -f "$ctest_log"' EXIT
 ctest() { command ctest "$@" | tee -a "$ctest_log"; }
 
 gcc_tests() {
-  cmake -S . -B build -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON
+  # The Python module too, with Debian's interpreter (where python3-numpy is).
+  cmake -S . -B build -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DNONGLI_SQLITE=ON \
+    -DNONGLI_POSTGRESQL=ON -DNONGLI_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure -j "$jobs"
 }
@@ -64,13 +68,22 @@ subprojects() {
   bash scripts/subproject_test.sh
 }
 
+# The PostgreSQL extension, staged by its install rule (DESTDIR), in a
+# PostgreSQL 15 server of the test's own on a private socket.
+postgresql() {
+  rm -rf build/postgresql/stage
+  DESTDIR=$PWD/build/postgresql/stage cmake --install build --component postgresql >/dev/null
+  bash tests/postgresql_test.sh build/postgresql/stage build/tests/nongli_sql_expected
+}
+
 # One clang tree for the sanitized suite, the fuzz targets and lint's compile
 # database: everything built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (NONGLI_BUILD_FUZZ adds libFuzzer's coverage and
 # the fuzz targets), Debug so that no optimisation hides a fault.
 clang_build() {
   CXX=clang++ cmake -S . -B build-clang -DNONGLI_BUILD_FUZZ=ON -DNONGLI_SANITIZE=ON \
-    -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DNONGLI_SQLITE=ON -DNONGLI_POSTGRESQL=ON >/dev/null
   cmake --build build-clang -j "$jobs"
 }
 
@@ -100,6 +113,7 @@ step "Tests (build/, GCC)" gcc_tests
 step "Generated calendar data against the generator" generated_data
 step "The installed package, used through CMake and through pkg-config" installed_package
 step "The library inside other CMake projects; the install commands" subprojects
+step "The PostgreSQL extension in a server of its own (build/)" postgresql
 step "The clang tree: sanitizers, libFuzzer coverage (build-clang/)" clang_build
 step "Tests with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
 step "Fuzz targets over their seed corpus" fuzz_corpus

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -19,6 +20,7 @@
 #include "cli/arguments.h"
 #include "cli/day_facts.h"
 #include "cli/day_text.h"
+#include "cli/icalendar.h"
 #include "cli/json.h"
 #include "cli/layout.h"
 #include "cli/month_grid.h"
@@ -40,6 +42,7 @@ class Recorder : public Output {
  public:
   std::vector<std::string> text;
   std::vector<std::string> json;
+  std::vector<std::string> calendar;
   std::string err;
   int flushes = 0;
   int fail_at = 0;
@@ -52,6 +55,10 @@ class Recorder : public Output {
   void Json(std::string_view utf8) override {
     Piece();
     json.emplace_back(utf8);
+  }
+  void Calendar(std::string_view utf8) override {
+    Piece();
+    calendar.emplace_back(utf8);
   }
   void Error(std::string_view utf8) override { err += utf8; }
   void Flush() override { ++flushes; }
@@ -99,7 +106,7 @@ TEST(CliRunTest, TodayAndStylesComeFromTheContext) {
   EXPECT_EQ(cli::Run({}, context, out), 0);
   const std::string grid = out.AllText();
   EXPECT_TRUE(grid.starts_with("        2024年6月 甲辰龙年\n")) << grid;
-  EXPECT_NE(grid.find("\x1b[7m 10 \x1b[0m"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("\x1b[7m10\x1b[0m"), std::string::npos) << grid;
   EXPECT_EQ(out.err, "");
   EXPECT_EQ(out.flushes, 1);
 }
@@ -230,6 +237,14 @@ TEST(CliArgumentsTest, RejectsWithGnuStyleMessages) {
       {{"-3", "2024-06-10"}, "a date cannot be combined with -y, -Y, -1, -3, -n, -A or -B"},
       {{"-y", "--lunar", "2024-01-01"},
        "--lunar cannot be combined with -y, -Y, -1, -3, -n, -A or -B"},
+      {{"--ics", "2024-06-10"},
+       "--ics cannot be combined with a date: it writes a year, a month or months"},
+      {{"--ics-days", "--lunar", "2024-01-01"},
+       "--ics cannot be combined with --lunar: it writes a year, a month or months"},
+      {{"--json", "--ics", "2024"},
+       "--ics cannot be combined with --json: it writes a year, a month or months"},
+      {{"--ics=yes"}, "option '--ics' doesn't allow an argument"},
+      {{"--ic"}, "option '--ic' is ambiguous; possibilities: '--ics' '--ics-days'"},
   };
   for (const RejectedCase& c : cases) {
     EXPECT_EQ(ErrorOf(c.args), c.message) << testing::PrintToString(c.args);
@@ -701,15 +716,16 @@ TEST(CliGridTest, TodayAndColoursOnlyWhenAsked) {
   GridOptions options;
   options.today = sys_days{2024y / 6 / 10};
   const Block block = MonthBlock(2024y / 6, true, 0, true, options);
-  const std::vector<Line> week = {block.lines[6], block.lines[7]};  // 10 to 16 June
+  // 10 to 16 June; the 10th a day off (端午节), marked 休 in red.
+  const std::vector<Line> week = {block.lines[6], block.lines[7]};
   EXPECT_EQ(Render(week, {}),
-            " 10   11   12   13   14   15   16\n"
+            "10休  11   12   13   14   15   16\n"
             "端午 初六 初七 初八 初九 初十 十一\n");
   EXPECT_EQ(Render(week, {.reverse_today = true, .colour = false}),
-            "\x1b[7m 10 \x1b[0m  11   12   13   14   15   16\n"
+            "\x1b[7m10\x1b[0m\x1b[7m休\x1b[0m  11   12   13   14   15   16\n"
             "\x1b[7m端午\x1b[0m 初六 初七 初八 初九 初十 十一\n");
   EXPECT_EQ(Render(week, {.reverse_today = true, .colour = true}),
-            "\x1b[7m 10 \x1b[0m  11   12   13   14   15   16\n"
+            "\x1b[7m10\x1b[0m\x1b[7;31m休\x1b[0m  11   12   13   14   15   16\n"
             "\x1b[7;31m端午\x1b[0m 初六 初七 初八 初九 初十 十一\n");
   const std::vector<Line> terms = {block.lines[4], block.lines[5]};  // 3 to 9 June
   EXPECT_EQ(Render(terms, {.reverse_today = false, .colour = true}),
@@ -774,13 +790,25 @@ TEST(CliFactsTest, IsoDatesAndWeekdays) {
 TEST(CliFactsTest, DayLines) {
   EXPECT_EQ(DayLines(FactsOf(2024y / 6 / 10)),
             "2024-06-10 星期一 甲辰年 龙 五月初五 端午节\n"
+            "休 端午节（法定节假日）\n"
             "下个节日 七夕节 2024-08-10 (61天后)\n"
             "下个节气 夏至 2024-06-21 (11天后)\n");
   // A festival and an observance on one day: 中秋节 on 国庆节.
   EXPECT_EQ(DayLines(FactsOf(2020y / 10 / 1)),
             "2020-10-01 星期四 庚子年 鼠 八月十五 中秋节 国庆节\n"
+            "休 国庆节（法定节假日）\n"
             "下个节日 重阳节 2020-10-25 (24天后)\n"
             "下个节气 寒露 2020-10-08 (7天后)\n");
+  // 春节 2025: "1月28日（农历除夕、周二）至2月4日（农历正月初七、周二）放假调休，共8天。
+  // 1月26日（周日）、2月8日（周六）上班。"
+  EXPECT_EQ(DayLines(FactsOf(2025y / 1 / 26), Script::Traditional),
+            "2025-01-26 星期日 甲辰年 龍 臘月廿七\n"
+            "班 春節（調休上班）\n"
+            "下個節日 除夕 2025-01-28 (2天後)\n"
+            "下個節氣 立春 2025-02-03 (8天後)\n");
+  EXPECT_NE(DayLines(FactsOf(2025y / 2 / 4)).find("\n休 春节（调休）\n"), std::string::npos);
+  // An ordinary day says nothing of it.
+  EXPECT_EQ(DayLines(FactsOf(2025y / 3 / 10)).find("休"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -799,7 +827,19 @@ TEST(CliJsonTest, DayObject) {
             "\"year_name\":\"甲辰\",\"animal\":\"龙\",\"term\":null,\"festival\":\"端午节\","
             "\"observance\":null,\"star_sign\":\"双子座\","
             "\"next_term\":{\"number\":12,\"name\":\"夏至\",\"date\":\"2024-06-21\"},"
-            "\"next_festival\":{\"name\":\"七夕节\",\"date\":\"2024-08-10\"}}");
+            "\"next_festival\":{\"name\":\"七夕节\",\"date\":\"2024-08-10\"},"
+            "\"workday\":false,\"holiday\":{\"name\":\"端午节\",\"off\":true,\"statutory\":true}}");
+  // A Sunday worked for 春节 (2025-01-26), a Monday bridged (2025-02-03), an
+  // ordinary Monday.
+  const auto tail = [](sys_days day) {
+    const std::string json = DayJson(FactsOf(day));
+    return json.substr(json.find(",\"workday\""));
+  };
+  EXPECT_EQ(tail(sys_days{2025y / 1 / 26}),
+            ",\"workday\":true,\"holiday\":{\"name\":\"春节\",\"off\":false,\"statutory\":false}}");
+  EXPECT_EQ(tail(sys_days{2025y / 2 / 3}),
+            ",\"workday\":false,\"holiday\":{\"name\":\"春节\",\"off\":true,\"statutory\":false}}");
+  EXPECT_EQ(tail(sys_days{2025y / 3 / 10}), ",\"workday\":true,\"holiday\":null}");
   // Outside the range (Christmas of the year after it): the Gregorian facts alone.
   const std::chrono::year after =
       std::chrono::year_month_day{kLastDay}.year() + std::chrono::years{1};
@@ -809,7 +849,174 @@ TEST(CliJsonTest, DayObject) {
                 std::to_string(std::chrono::weekday{christmas}.iso_encoding()) +
                 ",\"lunar\":null,\"year_name\":null,"
                 "\"animal\":null,\"term\":null,\"festival\":null,\"observance\":\"圣诞节\","
-                "\"star_sign\":\"摩羯座\",\"next_term\":null,\"next_festival\":null}");
+                "\"star_sign\":\"摩羯座\",\"next_term\":null,\"next_festival\":null,"
+                "\"workday\":null,\"holiday\":null}");
+}
+
+// ---------------------------------------------------------------------------
+// iCalendar
+
+TEST(CliIcsArgumentsTest, TheMonthsAsForTheGrid) {
+  struct Case {
+    std::vector<std::string> args;
+    bool whole_year;
+    int before;
+    int after;
+    bool days;
+  };
+  for (const Case& c :
+       std::vector<Case>{{{"--ics", "2025"}, true, 0, 0, false},
+                         {{"--ics", "-3", "2025-06"}, false, 1, 1, false},
+                         {{"-B2", "-A", "1", "--ics-days", "jun", "2025"}, false, 2, 1, true},
+                         {{"--ics", "--ics-days", "-n", "4"}, false, 0, 3, true}}) {
+    const Arguments arguments = Accepted(c.args);
+    EXPECT_TRUE(arguments.ics) << testing::PrintToString(c.args);
+    EXPECT_EQ(arguments.ics_days, c.days) << testing::PrintToString(c.args);
+    EXPECT_EQ(arguments.whole_year, c.whole_year) << testing::PrintToString(c.args);
+    EXPECT_EQ(arguments.months_before, c.before) << testing::PrintToString(c.args);
+    EXPECT_EQ(arguments.months_after, c.after) << testing::PrintToString(c.args);
+  }
+}
+
+TEST(CliIcsTest, TextValuesEscaped) {
+  // RFC 5545 3.3.11: backslash, semicolon and comma escaped, a line end as
+  // \n; a control character other than TAB has no place in TEXT.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"a,b;c\\d", "a\\,b\\;c\\\\d"},
+      {"one\ntwo\r\nthree\rfour", "one\\ntwo\\nthree\\nfour"},
+      {"tab\tkept, bell\a and escape\x1b dropped", "tab\tkept\\, bell and escape dropped"},
+      {"正月，初一；除夕", "正月，初一；除夕"},  // not the ASCII ones
+      {"", ""},
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(ical::Text(text), escaped) << text;
+}
+
+// The UTF-8 characters of a text, each as its bytes; none for a text that
+// is not UTF-8.
+std::optional<std::vector<std::string>> Characters(std::string_view text) {
+  std::vector<std::string> characters;
+  while (!text.empty()) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t size = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
+    if (size == 0 || size > text.size()) return std::nullopt;
+    for (std::size_t k = 1; k < size; ++k) {
+      if ((static_cast<unsigned char>(text[k]) & 0xC0U) != 0x80U) return std::nullopt;
+    }
+    characters.emplace_back(text.substr(0, size));
+    text.remove_prefix(size);
+  }
+  return characters;
+}
+
+TEST(CliIcsTest, LinesFoldedAtSeventyFiveOctetsBetweenCharacters) {
+  // Lines of every length to 400 octets from characters of one to four
+  // octets in turns, so that a fold meets each kind of character at each
+  // place.  RFC 5545 3.1: no line longer than 75 octets without its CR LF;
+  // a continuation begins with one space; unfolded, the line is as it was.
+  // Never split inside a character: each line is UTF-8 of its own.  And
+  // folded only where needed: a line ends early only when the next
+  // character would not fit.
+  const std::array<std::string, 4> kinds = {"a", "é", "节", "😀"};
+  for (std::size_t offset = 0; offset < kinds.size(); ++offset) {
+    std::string line = "DESCRIPTION:";
+    for (std::size_t n = 0; line.size() < 400; ++n) {
+      line += kinds[(n + offset) % kinds.size()];
+      const std::string folded = ical::ContentLine(line);
+      ASSERT_TRUE(folded.ends_with("\r\n"));
+      std::vector<std::string> physical;
+      for (std::size_t start = 0; start < folded.size();) {
+        const std::size_t end = folded.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos);
+        physical.push_back(folded.substr(start, end - start));
+        start = end + 2;
+      }
+      std::string unfolded;
+      for (std::size_t i = 0; i < physical.size(); ++i) {
+        const std::string& piece = physical[i];
+        ASSERT_LE(piece.size(), 75U) << line;
+        ASSERT_EQ(piece.find('\n'), std::string::npos);
+        std::string_view content = piece;
+        if (i > 0) {
+          ASSERT_TRUE(content.starts_with(' ')) << line;
+          content.remove_prefix(1);
+        }
+        ASSERT_FALSE(content.empty()) << line;
+        ASSERT_TRUE(Characters(content)) << "a character split in " << line;
+        unfolded += content;
+        if (i + 1 < physical.size()) {
+          const std::string next = (*Characters(physical[i + 1].substr(1)))[0];
+          EXPECT_GT(piece.size() + next.size(), 75U) << "folded early: " << line;
+        }
+      }
+      ASSERT_EQ(unfolded, line);
+    }
+  }
+  // A line of 75 octets stays whole; of 76, the last goes on.
+  EXPECT_EQ(ical::ContentLine(std::string(75, 'x')), std::string(75, 'x') + "\r\n");
+  EXPECT_EQ(ical::ContentLine(std::string(76, 'x')), std::string(75, 'x') + "\r\n x\r\n");
+}
+
+TEST(CliIcsTest, AnEventAsRfc5545WritesIt) {
+  // An event of two days: DTEND is the day after the last (RFC 5545
+  // 3.6.1, a DATE value's end is not part of the event); DTSTAMP in UTC.
+  const ical::Event event{.uid = "holiday-2025-labour@nongli",
+                          .first = sys_days{2025y / 5 / 1},
+                          .last = sys_days{2025y / 5 / 2},
+                          .summary = "a;b,c",
+                          .description = "one\ntwo",
+                          .categories = {"x,y", "z"}};
+  EXPECT_EQ(ical::EventText(event, sys_days{2024y / 6 / 10} + 12h + 3min + 4s),
+            "BEGIN:VEVENT\r\n"
+            "UID:holiday-2025-labour@nongli\r\n"
+            "DTSTAMP:20240610T120304Z\r\n"
+            "DTSTART;VALUE=DATE:20250501\r\n"
+            "DTEND;VALUE=DATE:20250503\r\n"
+            "SUMMARY:a\\;b\\,c\r\n"
+            "DESCRIPTION:one\\ntwo\r\n"
+            "CATEGORIES:x\\,y,z\r\n"
+            "TRANSP:TRANSPARENT\r\n"
+            "END:VEVENT\r\n");
+  EXPECT_EQ(ical::Date(sys_days{1y / 1 / 1}), "00010101");
+  EXPECT_EQ(ical::UtcDateTime(sys_days{9999y / 12 / 31} + 23h + 59min + 59s), "99991231T235959Z");
+}
+
+TEST(CliIcsTest, OneEventAPieceStampedBySourceDateEpochOrTheClock) {
+  Context context = kJune10;
+  context.now = sys_days{2024y / 6 / 10} + 8h;
+  Recorder out;
+  EXPECT_EQ(cli::Run({"--ics", "2024-06"}, context, out), 0);
+  // The head, 芒种, 五月, 端午节, its day off, 夏至, the tail.
+  ASSERT_EQ(out.calendar.size(), 7U);
+  EXPECT_TRUE(out.calendar[0].starts_with("BEGIN:VCALENDAR\r\n"));
+  EXPECT_TRUE(
+      out.calendar[1].starts_with("BEGIN:VEVENT\r\nUID:term-2024-11@nongli\r\n"
+                                  "DTSTAMP:20240610T080000Z\r\n"))
+      << out.calendar[1];
+  EXPECT_EQ(out.calendar[6], "END:VCALENDAR\r\n");
+  EXPECT_TRUE(out.text.empty() && out.json.empty());
+  // SOURCE_DATE_EPOCH in place of the clock: seconds since 1970, digits only.
+  context.now.reset();
+  context.source_date_epoch = "1735689600";  // 2025-01-01 00:00:00 UTC
+  Recorder pinned;
+  EXPECT_EQ(cli::Run({"--ics", "2024-06"}, context, pinned), 0);
+  ASSERT_EQ(pinned.calendar.size(), 7U);
+  EXPECT_NE(pinned.calendar[1].find("DTSTAMP:20250101T000000Z\r\n"), std::string::npos);
+  for (const std::string bad : {"", "-1", "1e9", " 1", "253402300800"}) {
+    context.source_date_epoch = bad;
+    Recorder rejected;
+    EXPECT_EQ(cli::Run({"--ics", "2024-06"}, context, rejected), 1) << bad;
+    EXPECT_EQ(rejected.err, "nongli-cal: invalid SOURCE_DATE_EPOCH " + Quote(bad) + "\n");
+    EXPECT_TRUE(rejected.calendar.empty());
+  }
+  // Neither: no stamp, no calendar.
+  context.source_date_epoch.reset();
+  Recorder no_clock;
+  EXPECT_EQ(cli::Run({"--ics", "2024-06"}, context, no_clock), 1);
+  EXPECT_EQ(no_clock.err, "nongli-cal: cannot read the clock\n");
 }
 
 }  // namespace

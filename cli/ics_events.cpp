@@ -1,0 +1,205 @@
+#include "cli/ics_events.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+#include "cli/day_facts.h"
+#include "nongli/holidays.h"
+
+namespace nongli::cli {
+
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::sys_seconds;
+
+struct Words {
+  std::string_view calendar;     // the calendar's name
+  std::string_view lunar;        // the category of months and days
+  std::string_view terms;        // the category of the solar terms
+  std::string_view festivals;    // the category of the festivals
+  std::string_view long_month;   // a month of 30 days
+  std::string_view short_month;  // of 29
+  std::string_view days;         // after a count of days
+  std::string_view china_time;   // UTC+8, from 1929
+  std::string_view mean_time;    // Beijing's mean time, before
+  std::string_view holidays;     // the category of days off and days worked
+  std::string_view days_off;     // after the holidays' names
+  std::string_view day_worked;   // after the holiday's name
+  std::string_view and_;         // between two holidays' names
+  std::string_view to;           // between two dates
+};
+
+// The program's own words, in each script.
+constexpr std::array<Words, 2> kWords = {{
+    {"农历", "农历", "节气", "节日", "大", "小", "天", "北京时间", "北京地方平时", "节假日", "放假",
+     "调休上班", "、", "至"},
+    {"農曆", "農曆", "節氣", "節日", "大", "小", "天", "北京時間", "北京地方平時", "節假日", "放假",
+     "調休上班", "、", "至"},
+}};
+
+const Words& WordsOf(Script script) { return kWords[script == Script::Traditional ? 1 : 0]; }
+
+// The festivals in the order of LunarFestival, as UIDs name them.
+constexpr std::array<std::string_view, kLunarFestivals> kFestivalKeys = {
+    "spring",     "lantern",      "dragon-boat", "qixi",
+    "mid-autumn", "double-ninth", "laba",        "new-years-eve"};
+
+// The holidays in the order of Holiday, as UIDs name them.
+constexpr std::array<std::string_view, kHolidays> kHolidayKeys = {
+    "new-years-day", "spring-festival", "qingming",     "labour-day",
+    "dragon-boat",   "mid-autumn",      "national-day", "victory-day"};
+
+std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// 2025-02-03 14:10:28
+std::string DateAndTime(sys_seconds instant) {
+  const auto day = std::chrono::floor<std::chrono::days>(instant);
+  const std::chrono::hh_mm_ss time{instant - day};
+  return IsoDate(std::chrono::year_month_day{day}) + " " +
+         Two(static_cast<int>(time.hours().count())) + ":" +
+         Two(static_cast<int>(time.minutes().count())) + ":" +
+         Two(static_cast<int>(time.seconds().count()));
+}
+
+ical::Event OneDay(std::string uid, sys_days day, std::string summary) {
+  return ical::Event{
+      .uid = std::move(uid), .first = day, .last = day, .summary = std::move(summary)};
+}
+
+// The first day of a lunar month: 乙巳年正月, with the month's length.
+ical::Event MonthEvent(sys_days day, const LunarDate& lunar, const Words& words, Script script) {
+  const std::string month(MonthName(lunar, script));
+  ical::Event event = OneDay("month-" + std::to_string(lunar.year) + "-" + Two(lunar.month) +
+                                 (lunar.leap ? "-leap" : "") + "@nongli",
+                             day, std::string(YearName(lunar.year)) + "年" + month);
+  const int length = LunarMonthLength(lunar.year, lunar.month, lunar.leap).value_or(0);
+  event.description = YearAndAnimal(lunar.year, script) + FullName(lunar, script) + "\n" + month +
+                      std::string(length == 30 ? words.long_month : words.short_month) + " " +
+                      std::to_string(length) + std::string(words.days);
+  event.categories = {std::string(words.lunar)};
+  return event;
+}
+
+// A solar term, with its instant in UTC and in China's time (Beijing's mean
+// time before 1929, as the calendar reckoned the terms' days then).
+ical::Event TermEvent(sys_days day, int term, const Words& words, Script script) {
+  const int year = static_cast<int>(std::chrono::year_month_day{day}.year());
+  ical::Event event = OneDay("term-" + std::to_string(year) + "-" + Two(term) + "@nongli", day,
+                             std::string(*SolarTermName(term, script)));
+  if (const std::optional<sys_seconds> instant = SolarTermInstant(year, term)) {
+    const bool utc8 = year >= 1929;
+    const std::chrono::seconds offset =
+        utc8 ? std::chrono::seconds{8 * 3600} : std::chrono::seconds{7 * 3600 + 45 * 60 + 40};
+    event.description = DateAndTime(*instant) + " UTC\n" +
+                        std::string(utc8 ? words.china_time : words.mean_time) + " " +
+                        DateAndTime(*instant + offset) + (utc8 ? " (UTC+8)" : " (UTC+7:45:40)");
+  }
+  event.categories = {std::string(words.terms)};
+  return event;
+}
+
+ical::Event FestivalEvent(sys_days day, LunarFestival festival, const LunarDate& lunar,
+                          const Words& words, Script script) {
+  ical::Event event =
+      OneDay("festival-" + std::to_string(lunar.year) + "-" +
+                 std::string(kFestivalKeys[static_cast<std::size_t>(festival)]) + "@nongli",
+             day, std::string(Name(festival, script)));
+  event.description = std::string(YearName(lunar.year)) + "年" + FullName(lunar, script);
+  event.categories = {std::string(words.festivals)};
+  return event;
+}
+
+// The notice's title and date, as the data cites it.
+std::string Notice(const HolidayNotice& notice) {
+  std::string text = "《" + std::string(notice.title) + "》";
+  if (notice.date != "?") text += " " + std::string(notice.date);
+  return text;
+}
+
+// A holiday's stretch of days off as its notice gives it, from its first day
+// to its last, as one event named by the holidays of its days (国庆节、中秋节
+// 放假).  Its UID names the arrangement's holiday and the year of its first
+// statutory day (2024's 元旦 begins on 2023-12-30).
+ical::Event HolidayEvent(const HolidayPeriod& period, const Words& words, Script script) {
+  std::vector<Holiday> holidays;
+  std::optional<sys_days> statutory;
+  for (sys_days d = period.first; d <= period.last; d += std::chrono::days{1}) {
+    const std::optional<HolidayInfo> info = HolidayOn(d);
+    if (!info) continue;
+    if (std::find(holidays.begin(), holidays.end(), info->holiday) == holidays.end())
+      holidays.push_back(info->holiday);
+    if (info->statutory && !statutory) statutory = d;
+  }
+  const int year =
+      static_cast<int>(std::chrono::year_month_day{statutory.value_or(period.first)}.year());
+  std::string summary;
+  for (const Holiday holiday : holidays) {
+    if (!summary.empty()) summary += words.and_;
+    summary += Name(holiday, script);
+  }
+  ical::Event event{.uid = "holiday-" + std::to_string(year) + "-" +
+                           std::string(kHolidayKeys[static_cast<std::size_t>(period.holiday)]) +
+                           "@nongli",
+                    .first = period.first,
+                    .last = period.last,
+                    .summary = summary + " " + std::string(words.days_off)};
+  event.description = IsoDate(std::chrono::year_month_day{period.first}) + " ";
+  if (period.last > period.first) {
+    event.description +=
+        std::string(words.to) + " " + IsoDate(std::chrono::year_month_day{period.last}) + " ";
+  }
+  event.description += std::to_string((period.last - period.first).count() + 1) +
+                       std::string(words.days) + "\n" + Notice(period.notice);
+  event.categories = {std::string(words.holidays)};
+  return event;
+}
+
+// A weekend day worked for a holiday (国庆节 调休上班).
+ical::Event WorkdayEvent(sys_days day, Holiday holiday, const Words& words, Script script) {
+  ical::Event event =
+      OneDay("workday-" + IsoDate(std::chrono::year_month_day{day}) + "@nongli", day,
+             std::string(Name(holiday, script)) + " " + std::string(words.day_worked));
+  if (const std::optional<HolidayNotice> notice = HolidayNoticeOn(day)) {
+    event.description = Notice(*notice);
+  }
+  event.categories = {std::string(words.holidays)};
+  return event;
+}
+
+}  // namespace
+
+std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_days from) {
+  std::vector<ical::Event> events;
+  const std::optional<LunarDate> lunar = ToLunar(day);
+  if (!lunar) return events;
+  const Words& words = WordsOf(options.script);
+  if (lunar->day == 1) {
+    events.push_back(MonthEvent(day, *lunar, words, options.script));
+  } else if (options.daily_notes) {
+    ical::Event note = OneDay("day-" + IsoDate(std::chrono::year_month_day{day}) + "@nongli", day,
+                              FullName(*lunar, options.script));
+    note.categories = {std::string(words.lunar)};
+    events.push_back(std::move(note));
+  }
+  if (const std::optional<int> term = SolarTermOn(std::chrono::year_month_day{day})) {
+    events.push_back(TermEvent(day, *term, words, options.script));
+  }
+  if (const std::optional<LunarFestival> festival = LunarFestivalOn(day)) {
+    events.push_back(FestivalEvent(day, *festival, *lunar, words, options.script));
+  }
+  if (const std::optional<HolidayPeriod> period = HolidayPeriodOn(day);
+      period && (day == period->first || day == from)) {
+    events.push_back(HolidayEvent(*period, words, options.script));
+  }
+  if (const std::optional<Holiday> holiday = WorkingWeekendOn(day)) {
+    events.push_back(WorkdayEvent(day, *holiday, words, options.script));
+  }
+  return events;
+}
+
+std::string_view IcsCalendarName(Script script) { return WordsOf(script).calendar; }
+
+}  // namespace nongli::cli

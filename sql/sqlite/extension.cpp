@@ -1,0 +1,152 @@
+// The calendar's SQL functions as an SQLite loadable extension, nongli.so:
+// `.load build/sqlite/nongli` in the sqlite3 shell, load_extension() in a
+// program.  Dates are SQLite's text dates, 'YYYY-MM-DD'; lunar dates the text
+// LunarDate's operator<< writes.  NULL gives NULL; a date outside the
+// calendar, a lunar date that names no day, a day without a term or a
+// festival give NULL; text that is no date is an error naming it.
+#include <sqlite3ext.h>
+
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "sql/common/sql_text.h"
+
+SQLITE_EXTENSION_INIT1
+
+namespace {
+
+using nongli::sql::ShortText;
+
+// The function's name, given to SQLite with it as its user data.
+std::string_view FunctionName(sqlite3_context* context) {
+  return static_cast<const char*>(sqlite3_user_data(context));
+}
+
+// The argument's text, read as SQLite converts any value to text.
+std::string_view ArgumentText(sqlite3_value* value) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  if (text == nullptr) return {};
+  return {text, static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
+// "nongli_lunar: '2024-13-01' is not a date written YYYY-MM-DD".
+void ResultMalformed(sqlite3_context* context, std::string_view value, std::string_view what) {
+  ShortText<512> message;
+  message.Append(FunctionName(context));
+  message.Append(": ");
+  message.Append(nongli::sql::QuotedValue(value).view());
+  message.Append(" ");
+  message.Append(what);
+  sqlite3_result_error(context, message.bytes.data(), static_cast<int>(message.size));
+}
+
+void ResultText(sqlite3_context* context, std::string_view text) {
+  sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Names are constant data of the extension, which outlives the statement.
+void ResultName(sqlite3_context* context, const std::optional<std::string_view>& name) {
+  if (!name) {
+    sqlite3_result_null(context);
+    return;
+  }
+  sqlite3_result_text(context, name->data(), static_cast<int>(name->size()), SQLITE_STATIC);
+}
+
+// The day of a date argument; nothing when the function has answered
+// already: NULL for NULL, an error for text that is no date.
+std::optional<std::chrono::sys_days> ArgumentDay(sqlite3_context* context, sqlite3_value* value) {
+  if (sqlite3_value_type(value) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return std::nullopt;
+  }
+  const std::string_view text = ArgumentText(value);
+  const auto date = nongli::sql::ParseDate(text);
+  if (!date) {
+    ResultMalformed(context, text, nongli::sql::kNotADate);
+    return std::nullopt;
+  }
+  return std::chrono::sys_days{*date};
+}
+
+void Lunar(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  const auto day = ArgumentDay(context, arguments[0]);
+  if (!day) return;
+  const auto lunar = nongli::sql::LunarOf(*day);
+  if (!lunar) {
+    sqlite3_result_null(context);
+    return;
+  }
+  ResultText(context, lunar->view());
+}
+
+void LunarName(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  const auto day = ArgumentDay(context, arguments[0]);
+  if (!day) return;
+  const auto name = nongli::sql::LunarNameOf(*day);
+  if (!name) {
+    sqlite3_result_null(context);
+    return;
+  }
+  ResultText(context, name->view());
+}
+
+void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const std::string_view text = ArgumentText(arguments[0]);
+  const auto lunar = nongli::sql::ParseLunarDate(text);
+  if (!lunar) {
+    ResultMalformed(context, text, nongli::sql::kNotALunarDate);
+    return;
+  }
+  const auto day = nongli::sql::GregorianOf(*lunar);
+  if (!day) {
+    sqlite3_result_null(context);
+    return;
+  }
+  ResultText(context, nongli::sql::WrittenDate(std::chrono::year_month_day{*day}).view());
+}
+
+void Term(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  if (const auto day = ArgumentDay(context, arguments[0])) {
+    ResultName(context, nongli::sql::TermOf(*day));
+  }
+}
+
+void Festival(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  if (const auto day = ArgumentDay(context, arguments[0])) {
+    ResultName(context, nongli::sql::FestivalOf(*day));
+  }
+}
+
+struct Function {
+  const char* name;
+  void (*call)(sqlite3_context*, int, sqlite3_value**);
+};
+constexpr Function kFunctions[] = {
+    {"nongli_lunar", Lunar}, {"nongli_gregorian", Gregorian}, {"nongli_lunar_name", LunarName},
+    {"nongli_term", Term},   {"nongli_festival", Festival},
+};
+
+}  // namespace
+
+// The entry point SQLite looks for in nongli.so.  Each function is
+// deterministic (the same answer for the same argument, so that indexes on
+// expressions may use it) and innocuous (no side effects, no state).
+extern "C" [[gnu::visibility("default")]] int sqlite3_nongli_init(sqlite3* db, char** /*error*/,
+                                                                  const sqlite3_api_routines* api) {
+  SQLITE_EXTENSION_INIT2(api);
+  constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  for (const Function& function : kFunctions) {
+    // The name, a constant, is the user data: each function names itself in its errors.
+    void* name = const_cast<char*>(function.name);
+    const int status = sqlite3_create_function_v2(db, function.name, 1, kFlags, name, function.call,
+                                                  nullptr, nullptr, nullptr);
+    if (status != SQLITE_OK) return status;
+  }
+  return SQLITE_OK;
+}

@@ -1,0 +1,174 @@
+// The text of the SQL functions (sql/common): dates read strictly, written as
+// the core's own writers write them, error values quoted safely.
+#include "sql/common/sql_text.h"
+
+#include <gtest/gtest.h>
+#include <nongli/iso_date.h>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::chrono_literals;
+using nongli::LunarDate;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+TEST(SqlText, ReadsOnlyWellFormedGregorianDates) {
+  struct Case {
+    std::string_view text;
+    std::optional<year_month_day> date;
+  };
+  const Case cases[] = {
+      {"2024-02-29", 2024y / 2 / 29},
+      {"1900-01-01", 1900y / 1 / 1},
+      {"0000-01-01", 0y / 1 / 1},
+      {"9999-12-31", 9999y / 12 / 31},
+      {"2023-02-29", std::nullopt},  // not a leap year
+      {"1900-02-29", std::nullopt},  // a century, not a leap year
+      {"2024-04-31", std::nullopt},
+      {"2024-13-01", std::nullopt},
+      {"2024-00-10", std::nullopt},
+      {"2024-01-00", std::nullopt},
+      {"2024-1-01", std::nullopt},
+      {"2024-01-1", std::nullopt},
+      {"24-01-01", std::nullopt},
+      {"02024-01-01", std::nullopt},
+      {" 2024-01-01", std::nullopt},
+      {"2024-01-01 ", std::nullopt},
+      {"2024-01-01 00:00:00", std::nullopt},
+      {"2024/01/01", std::nullopt},
+      {"+024-01-01", std::nullopt},
+      {"2024-+1-01", std::nullopt},
+      {"2024-01-01\n", std::nullopt},
+      {"", std::nullopt},
+      {"20240101", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(nongli::sql::ParseDate(c.text), c.date) << c.text;
+  }
+  // A NUL inside the text is part of it.
+  EXPECT_EQ(nongli::sql::ParseDate(std::string_view("2024-01-0\0", 10)), std::nullopt);
+}
+
+TEST(SqlText, ReadsOnlyWellFormedLunarDates) {
+  struct Case {
+    std::string_view text;
+    std::optional<LunarDate> date;
+    bool names_a_day;
+  };
+  const Case cases[] = {
+      {"2024-01-01", LunarDate{.year = 2024, .month = 1, .day = 1}, true},
+      {"2023-闰02-01", LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}, true},
+      {"2023-02-30", LunarDate{.year = 2023, .month = 2, .day = 30}, true},
+      // Well formed, but naming no day: 2025's leap month is the 6th, 2024's
+      // 1st month has 29 days, 1898 and 2201 are outside the calendar.
+      {"2025-闰05-01", LunarDate{.year = 2025, .month = 5, .leap = true, .day = 1}, false},
+      {"2024-01-30", LunarDate{.year = 2024, .month = 1, .day = 30}, false},
+      {"1898-01-01", LunarDate{.year = 1898, .month = 1, .day = 1}, false},
+      {"2201-01-01", LunarDate{.year = 2201, .month = 1, .day = 1}, false},
+      // Not lunar dates at all.
+      {"2023-02-31", std::nullopt, false},
+      {"2023-13-01", std::nullopt, false},
+      {"2023-00-01", std::nullopt, false},
+      {"2023-02-00", std::nullopt, false},
+      {"2023-闰2-01", std::nullopt, false},
+      {"2023-闰-02-01", std::nullopt, false},
+      {"2023闰-02-01", std::nullopt, false},
+      {"2023-閏02-01", std::nullopt, false},
+      {"2023-L2-01", std::nullopt, false},
+      {"2023-02-01x", std::nullopt, false},
+      {"2023-2-01", std::nullopt, false},
+      {"023-02-01", std::nullopt, false},
+      {"2023-\xE9\x97"
+       "02-01",
+       std::nullopt, false},
+      {"", std::nullopt, false},
+      {"2023-", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    const auto date = nongli::sql::ParseLunarDate(c.text);
+    EXPECT_EQ(date, c.date) << c.text;
+    if (date) {
+      EXPECT_EQ(date->ok(), c.names_a_day) << c.text;
+    }
+  }
+}
+
+// Every day of the calendar: the Gregorian text as the core's IsoDate writes
+// it, the lunar text as LunarDate's operator<< writes it, and each read back.
+TEST(SqlText, WritesAndReadsBackEveryDay) {
+  int days = 0;
+  for (sys_days day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{1}) {
+    const year_month_day date{day};
+    const auto text = nongli::sql::WrittenDate(date);
+    ASSERT_EQ(text.view(), nongli::IsoDate(date));
+    ASSERT_EQ(nongli::sql::ParseDate(text.view()), date);
+
+    const LunarDate lunar = *nongli::ToLunar(day);
+    std::ostringstream written;
+    written << lunar;
+    const auto lunar_text = nongli::sql::LunarOf(day);
+    ASSERT_TRUE(lunar_text.has_value());
+    ASSERT_EQ(lunar_text->view(), written.str());
+    ASSERT_EQ(nongli::sql::ParseLunarDate(lunar_text->view()), lunar);
+    ASSERT_EQ(nongli::sql::GregorianOf(lunar), day);
+    ++days;
+  }
+  EXPECT_EQ(days, 109938);
+  EXPECT_FALSE(nongli::sql::LunarOf(nongli::kFirstDay - std::chrono::days{1}));
+  EXPECT_FALSE(nongli::sql::LunarOf(nongli::kLastDay + std::chrono::days{1}));
+}
+
+// Days whose answers are well known: the Spring Festival of 2024 and its eve,
+// 立春 of 2024, the Dragon Boat Festival of 2024, the leap 2nd month of 2023.
+TEST(SqlText, AnswersKnownDays) {
+  EXPECT_EQ(nongli::sql::LunarOf(sys_days{2024y / 2 / 10})->view(), "2024-01-01");
+  EXPECT_EQ(nongli::sql::LunarOf(sys_days{2023y / 3 / 22})->view(), "2023-闰02-01");
+  EXPECT_EQ(nongli::sql::FestivalOf(sys_days{2024y / 2 / 10}), "春节");
+  EXPECT_EQ(nongli::sql::FestivalOf(sys_days{2024y / 2 / 9}), "除夕");
+  EXPECT_EQ(nongli::sql::FestivalOf(sys_days{2024y / 6 / 10}), "端午节");
+  EXPECT_EQ(nongli::sql::FestivalOf(sys_days{2024y / 6 / 11}), std::nullopt);
+  EXPECT_EQ(nongli::sql::TermOf(sys_days{2024y / 2 / 4}), "立春");
+  EXPECT_EQ(nongli::sql::TermOf(sys_days{2024y / 2 / 5}), std::nullopt);
+  EXPECT_EQ(nongli::sql::TermOf(sys_days{1899y / 12 / 22}), std::nullopt);
+  EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{2024y / 2 / 10})->view(), "甲辰年正月初一");
+  EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{2023y / 3 / 22})->view(), "癸卯年闰二月初一");
+  EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{1899y / 12 / 31}), std::nullopt);
+}
+
+TEST(SqlText, QuotesAnyValueOnOneLineOfUtf8) {
+  struct Case {
+    std::string_view value;
+    std::string_view quoted;
+  };
+  const Case cases[] = {
+      {"2024-13-01", "'2024-13-01'"},
+      {"", "''"},
+      {"2023-闰02-01", "'2023-闰02-01'"},
+      {"a'b\\c", "'a\\x27b\\x5Cc'"},
+      {"a\nb\tc\x7F", "'a\\x0Ab\\x09c\\x7F'"},
+      {std::string_view("a\0b", 3), "'a\\x00b'"},
+      {"\xFF\xFE", "'\\xFF\\xFE'"},
+      {"\xE9\x97", "'\\xE9\\x97'"},                    // a character cut short
+      {"\xC0\xAF", "'\\xC0\\xAF'"},                    // an overlong '/'
+      {"\xE0\x80\xAF", "'\\xE0\\x80\\xAF'"},           // another
+      {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},           // a surrogate
+      {"\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},  // past U+10FFFF
+      {"\xF0\x9F\x98\x80", "'\xF0\x9F\x98\x80'"},      // U+1F600 stays
+      {"0123456789012345678901234567890123456789", "'0123456789012345678901234567890123456789'"},
+      {"0123456789012345678901234567890123456789x",
+       "'0123456789012345678901234567890123456789'..."},
+      // A character that would cross the 40th byte is left out whole.
+      {"012345678901234567890123456789012345678闰", "'012345678901234567890123456789012345678'..."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(nongli::sql::QuotedValue(c.value).view(), c.quoted) << c.value;
+  }
+}
+
+}  // namespace

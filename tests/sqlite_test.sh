@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The SQLite extension through the sqlite3 shell, as a user runs it: SQL in,
+# the exact bytes of standard output and error and the exit status out; then
+# every day of the calendar against the core's answers.
+#
+#   bash tests/sqlite_test.sh SQLITE3 EXTENSION EXPECTED
+#
+# EXTENSION is the extension's path without .so (build/sqlite/nongli),
+# EXPECTED the program that writes the core's answers (sql_expected).
+set -euo pipefail
+sqlite3=$1
+extension=$2
+expected=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check NAME STATUS SQL EXPECTED: runs SQL after loading the extension.
+check() {
+  local name=$1 status=$2 sql=$3 want=$4 got=0
+  printf '.load %s\n%s\n' "$extension" "$sql" | "$sqlite3" -batch >"$work/out" 2>&1 || got=$?
+  if [[ "$(cat "$work/out"; echo .)" != "$want"$'\n.' || $got != "$status" ]]; then
+    echo "FAIL $name: status $got (want $status), printed:"
+    cat "$work/out"
+    echo "want:"
+    printf '%s\n' "$want"
+    failures=$((failures + 1))
+  fi
+}
+
+# Days whose answers are well known: the Spring Festival of 2024, its eve and
+# 立春 before it; 2023's leap 2nd month; the Dragon Boat Festival of 2024.
+check known-days 0 "SELECT nongli_lunar('2024-02-10'), nongli_festival('2024-02-10');
+SELECT nongli_lunar('2024-02-09'), nongli_festival('2024-02-09'), nongli_term('2024-02-04');
+SELECT nongli_gregorian('2023-闰02-01'), nongli_gregorian('2023-02-01'), nongli_lunar('2023-03-22');
+SELECT nongli_festival('2024-06-10'), typeof(nongli_lunar('2024-06-10'));
+SELECT nongli_lunar_name('2024-02-10'), nongli_lunar_name('2023-03-22'), nongli_lunar_name('2024-06-10');" \
+"2024-01-01|春节
+2023-12-30|除夕|立春
+2023-03-22|2023-02-20|2023-闰02-01
+端午节|text
+甲辰年正月初一|癸卯年闰二月初一|甲辰年五月初五"
+
+# NULL in, NULL out; a day outside 1900..2200, a lunar date that names no day
+# (2025's leap month is the 6th; 2024's 1st month has 29 days), a day without
+# a term or festival: NULL.  1900-01-01 is the 1st of 1899's 12th month.
+check nulls 0 ".nullvalue NULL
+SELECT nongli_lunar(NULL), nongli_gregorian(NULL), nongli_term(NULL), nongli_festival(NULL), nongli_lunar_name(NULL);
+SELECT nongli_lunar('1899-12-31'), nongli_lunar('2201-01-01'), nongli_term('0001-01-01'), nongli_lunar_name('2201-01-01');
+SELECT nongli_gregorian('2025-闰05-01'), nongli_gregorian('2024-01-30'), nongli_gregorian('2201-01-01');
+SELECT nongli_lunar('1900-01-01'), nongli_lunar('2200-12-31') IS NOT NULL;
+SELECT nongli_term('2024-02-05'), nongli_festival('2024-02-11');" \
+"NULL|NULL|NULL|NULL|NULL
+NULL|NULL|NULL|NULL
+NULL|NULL|NULL
+1899-12-01|1
+NULL|NULL"
+
+# Text that is no date: an error naming the value, and the shell's status 1.
+check malformed-date 1 "SELECT nongli_lunar('2024-13-01');" \
+"Runtime error near line 2: nongli_lunar: '2024-13-01' is not a date written YYYY-MM-DD"
+check malformed-time 1 "SELECT nongli_festival('2024-02-10 08:00:00');" \
+"Runtime error near line 2: nongli_festival: '2024-02-10 08:00:00' is not a date written YYYY-MM-DD"
+check malformed-number 1 "SELECT nongli_term(20240204);" \
+"Runtime error near line 2: nongli_term: '20240204' is not a date written YYYY-MM-DD"
+check malformed-name 1 "SELECT nongli_lunar_name('2024-2-10');" \
+"Runtime error near line 2: nongli_lunar_name: '2024-2-10' is not a date written YYYY-MM-DD"
+check malformed-lunar 1 "SELECT nongli_gregorian('2023-闰2-01');" \
+"Runtime error near line 2: nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
+check malformed-bytes 1 "SELECT nongli_gregorian(x'323032330a27ff');" \
+"Runtime error near line 2: nongli_gregorian: '2023\\x0A\\x27\\xFF' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
+
+# Deterministic: an index on an expression takes the function (SQLite
+# refuses a function that is not).  Innocuous: a view uses it with the
+# schema untrusted (SQLite refuses one that is not).
+check deterministic 0 "CREATE TABLE t(d TEXT);
+INSERT INTO t VALUES ('2024-02-10'), ('2024-02-09');
+CREATE INDEX by_lunar ON t(nongli_lunar(d));
+SELECT d FROM t WHERE nongli_lunar(d) = '2024-01-01';
+EXPLAIN QUERY PLAN SELECT d FROM t WHERE nongli_lunar(d) = '2024-01-01';" \
+"2024-02-10
+QUERY PLAN
+\`--SEARCH t USING INDEX by_lunar (<expr>=?)"
+check innocuous 0 "PRAGMA trusted_schema = OFF;
+CREATE VIEW v AS SELECT nongli_festival('2024-02-10') AS f;
+SELECT f FROM v;" \
+"春节"
+
+# Every day of the calendar, against the core's answers.
+"$expected" >"$work/want"
+{
+  printf '.load %s\n' "$extension"
+  cat <<'SQL'
+.nullvalue '\N'
+WITH RECURSIVE days(d) AS (
+  SELECT '1900-01-01' UNION ALL SELECT date(d, '+1 day') FROM days WHERE d < '2200-12-31')
+SELECT d, nongli_lunar(d), nongli_gregorian(nongli_lunar(d)), nongli_term(d), nongli_festival(d),
+  nongli_lunar_name(d)
+FROM days;
+SQL
+} | "$sqlite3" -batch >"$work/got"
+if ! cmp -s "$work/got" "$work/want"; then
+  echo "FAIL every-day: the answers differ from the core's:"
+  diff "$work/want" "$work/got" | head -20
+  failures=$((failures + 1))
+fi
+echo "every day: $(wc -l <"$work/got") days compared"
+
+if ((failures > 0)); then
+  echo "$failures failed"
+  exit 1
+fi
+echo "all passed"

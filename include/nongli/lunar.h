@@ -89,6 +89,7 @@ namespace detail {
 
 inline constexpr int kYearBase = 1899;  // the lunar year of data::kMonths[0]
 inline constexpr std::chrono::sys_days kMonthBase{std::chrono::days{data::kMonthBase}};
+inline constexpr auto kLastOffset = static_cast<std::uint32_t>((kLastDay - kMonthBase).count());
 
 // Numbers of the data, least significant byte first.
 constexpr std::uint32_t Bytes16(const unsigned char* bytes) noexcept {

@@ -82,7 +82,7 @@ CliOutcome RunCli(const CliRun& run) {
 
 std::string Python(const std::string& json, const std::string& script) {
   CliRun run;
-  run.program = NONGLI_PYTHON;
+  run.program = NONGLI_PYTHON3;
   run.clock.clear();
   run.args = {"-c", "import json, sys\nvalue = json.load(sys.stdin)\n" + script};
   run.input = json;

@@ -13,7 +13,9 @@
 #include "cli/json.h"
 #include "cli/month_grid.h"
 #include "nongli/calendar.h"
+#include "nongli/korea.h"
 #include "nongli/version.h"
+#include "nongli/vietnam.h"
 
 namespace nongli::cli {
 
@@ -45,10 +47,11 @@ std::string RangeText() {
 struct Writing {
   Script text = Script::Simplified;
   Script json = Script::Simplified;
+  CalendarChoice calendar = CalendarChoice::kChinese;
 };
 
 int Day(sys_days day, const Arguments& arguments, Writing writing, Output& out) {
-  const DayFacts facts = FactsOf(day);
+  const DayFacts facts = FactsOf(day, writing.calendar);
   if (arguments.json) {
     out.Json(DayJson(facts, writing.json) + "\n");
   } else {
@@ -72,20 +75,40 @@ std::string Ordinal(int n) {
   return std::to_string(n) + suffix;
 }
 
+// The queries of the calendar chosen.
+struct Queries {
+  std::optional<sys_days> (*to_gregorian)(const LunarDate&) noexcept;
+  std::optional<int> (*month_length)(int, int, bool) noexcept;
+  std::optional<int> (*leap_month)(int) noexcept;
+};
+
+Queries QueriesOf(CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return {korea::ToGregorian, korea::LunarMonthLength, korea::LeapMonth};
+    case CalendarChoice::kVietnamese:
+      return {vietnam::ToGregorian, vietnam::LunarMonthLength, vietnam::LeapMonth};
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return {ToGregorian, LunarMonthLength, LeapMonth};
+}
+
 int LunarDay(const Arguments& arguments, Writing writing, Output& out) {
   const LunarDate& lunar = arguments.lunar;
-  if (const std::optional<sys_days> day = ToGregorian(lunar)) {
+  const Queries calendar = QueriesOf(writing.calendar);
+  if (const std::optional<sys_days> day = calendar.to_gregorian(lunar)) {
     return Day(*day, arguments, writing, out);
   }
   const std::string date = "lunar date " + Quote(arguments.lunar_text);
-  if (const std::optional<int> length = LunarMonthLength(lunar.year, lunar.month, lunar.leap);
+  if (const std::optional<int> length = calendar.month_length(lunar.year, lunar.month, lunar.leap);
       length && lunar.day > *length) {
     return NoAnswer(out,
                     date + " does not exist: its month has " + std::to_string(*length) + " days");
   }
-  if (lunar.leap && LunarMonthLength(lunar.year, lunar.month, false)) {
+  if (lunar.leap && calendar.month_length(lunar.year, lunar.month, false)) {
     const std::string year = std::to_string(lunar.year);
-    if (const std::optional<int> leap = LeapMonth(lunar.year)) {
+    if (const std::optional<int> leap = calendar.leap_month(lunar.year)) {
       return NoAnswer(out, date + " does not exist: " + year + " has no leap " +
                                Ordinal(lunar.month) + " month (its leap month is the " +
                                Ordinal(*leap) + ")");
@@ -102,14 +125,14 @@ year_month MonthAt(long index) {
 }
 
 // The days of the months, one JSON object a line, a day at a time.
-void WriteJson(long first, long last, Script script, Output& out) {
+void WriteJson(long first, long last, Script script, CalendarChoice calendar, Output& out) {
   out.Json("[");
   bool any = false;
   for (long m = first; m <= last; ++m) {
     const year_month month = MonthAt(m);
     for (sys_days day{month / 1}; day <= sys_days{month / std::chrono::last};
          day += std::chrono::days{1}) {
-      out.Json((any ? ",\n" : "\n") + DayJson(FactsOf(day), script));
+      out.Json((any ? ",\n" : "\n") + DayJson(FactsOf(day, calendar), script));
       any = true;
     }
   }
@@ -215,7 +238,7 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
       return Usage(out, "the months asked for go beyond the years 1 to 9999");
   }
   if (arguments.json) {
-    WriteJson(first, last, writing.json, out);
+    WriteJson(first, last, writing.json, writing.calendar, out);
     return 0;
   }
   if (arguments.ics) {
@@ -230,6 +253,7 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
       .today = arguments.highlight ? std::optional<sys_days>(sys_days{*arguments.highlight})
                                    : context.today,
       .script = writing.text,
+      .calendar = writing.calendar,
       .julian = arguments.julian,
       .week_numbers = arguments.week_numbers,
   };
@@ -242,7 +266,8 @@ int Answer(const std::vector<std::string>& args, const Context& context, Output&
   if (const auto* error = std::get_if<UsageError>(&parsed)) return Usage(out, error->message);
   const auto& arguments = std::get<Arguments>(parsed);
   const Writing writing{.text = arguments.script.value_or(context.script),
-                        .json = arguments.script.value_or(Script::Simplified)};
+                        .json = arguments.script.value_or(Script::Simplified),
+                        .calendar = arguments.calendar.value_or(context.calendar)};
   switch (arguments.mode) {
     case Mode::kHelp:
       out.Text(HelpText(writing.text));
@@ -272,6 +297,12 @@ Script ScriptOf(std::string_view locale, std::string_view codeset) {
   }
   if (upper.starts_with("BIG5") || upper.starts_with("BIG-5")) return Script::Traditional;
   return Script::Simplified;
+}
+
+CalendarChoice CalendarOf(std::string_view locale) {
+  if (locale.starts_with("ko_KR")) return CalendarChoice::kKorean;
+  if (locale.starts_with("vi_VN")) return CalendarChoice::kVietnamese;
+  return CalendarChoice::kChinese;
 }
 
 Appearance AppearanceFor(When color, const Context& context) {
@@ -327,6 +358,10 @@ std::string HelpText(Script script) {
          "      --script=WHICH     simplified or traditional characters; by default\n"
          "                           the locale's (traditional for zh_TW, zh_HK,\n"
          "                           zh_MO and Big5), for JSON simplified\n"
+         "      --calendar=WHICH   chinese, korean or vietnamese: whose lunar calendar\n"
+         "                           (the days reckoned at Seoul's or Hanoi's time,\n"
+         "                           names in Korean or Vietnamese); by default the\n"
+         "                           locale's (korean for ko_KR, vietnamese for vi_VN)\n"
          "  -l, --lunar=DATE       the Gregorian day of a lunar date YEAR-MONTH-DAY; a\n"
          "                           leap month is written L4 or " +
          leap +

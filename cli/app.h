@@ -21,7 +21,8 @@ struct Context {
   bool terminal = false;                       // standard output is a terminal
   bool dumb_terminal = false;  // TERM unset, empty or "dumb": no escape sequences unless asked
   bool no_color = false;       // NO_COLOR set and not empty: no colours unless asked
-  Script script = Script::Simplified;  // the locale's
+  Script script = Script::Simplified;                  // the locale's
+  CalendarChoice calendar = CalendarChoice::kChinese;  // the locale's
   // The time, for the stamp of iCalendar's events: SOURCE_DATE_EPOCH's
   // when it is set (the seconds since 1970, for files that stay the same
   // from run to run), else the clock's; none when the clock failed.
@@ -35,6 +36,10 @@ struct Context {
 // environment gives (LC_ALL, else LC_MESSAGES, else LANG), `codeset` the
 // locale's character set.
 [[nodiscard]] Script ScriptOf(std::string_view locale, std::string_view codeset);
+
+// The lunar calendar of a locale: Korea's for ko_KR, Vietnam's for vi_VN,
+// else China's.  `locale` as for ScriptOf.
+[[nodiscard]] CalendarChoice CalendarOf(std::string_view locale);
 
 // How styles are written for `color` on the terminal of `context`.
 [[nodiscard]] Appearance AppearanceFor(When color, const Context& context);

@@ -92,6 +92,7 @@ enum class Option {
   kMonths,
   kOne,
   kScript,
+  kCalendar,
   kSunday,
   kThree,
   kTwelve,
@@ -109,9 +110,10 @@ struct OptionRule {
   Option option;
 };
 
-constexpr std::array<OptionRule, 23> kOptions = {{
+constexpr std::array<OptionRule, 24> kOptions = {{
     {"after", 'A', Takes::kArgument, Option::kAfter},
     {"before", 'B', Takes::kArgument, Option::kBefore},
+    {"calendar", 0, Takes::kArgument, Option::kCalendar},
     {"color", 0, Takes::kOptionalArgument, Option::kColor},
     {"columns", 'c', Takes::kArgument, Option::kColumns},
     {"date", 'd', Takes::kArgument, Option::kCurrentMonth},
@@ -315,6 +317,17 @@ struct Parser {
         const std::optional<When> when = Word(value, kWords);
         if (!when) return InvalidArgument(value, rule, "always, never or auto");
         arguments.color = *when;
+        break;
+      }
+      case Option::kCalendar: {
+        constexpr std::array<std::pair<std::string_view, CalendarChoice>, 3> kWords = {{
+            {"chinese", CalendarChoice::kChinese},
+            {"korean", CalendarChoice::kKorean},
+            {"vietnamese", CalendarChoice::kVietnamese},
+        }};
+        const std::optional<CalendarChoice> calendar = Word(value, kWords);
+        if (!calendar) return InvalidArgument(value, rule, "chinese, korean or vietnamese");
+        arguments.calendar = *calendar;
         break;
       }
       case Option::kScript: {

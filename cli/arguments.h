@@ -29,6 +29,9 @@ enum class Mode {
 // them, always, never.
 enum class When { kAuto, kAlways, kNever };
 
+// Whose lunar calendar (--calendar): China's, Korea's or Vietnam's.
+enum class CalendarChoice { kChinese, kKorean, kVietnamese };
+
 // The grid's layout (--layout): wide when it fits the width, else compact;
 // or either.
 enum class LayoutChoice { kAuto, kWide, kCompact };
@@ -50,7 +53,8 @@ struct Arguments {
   int columns = 0;            // -c: months side by side; 0 as many as fit
   LayoutChoice layout = LayoutChoice::kAuto;
   When color = When::kAuto;
-  std::optional<Script> script;  // none: the locale's
+  std::optional<Script> script;            // none: the locale's
+  std::optional<CalendarChoice> calendar;  // none: the locale's
   // kDay
   std::chrono::year_month_day day{};
   // kLunar: the date, and the operand as typed for messages.

@@ -3,67 +3,216 @@
 #include <array>
 #include <cstdio>
 
+#include "nongli/korea.h"
+#include "nongli/vietnam.h"
+
 namespace nongli::cli {
 
 using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-DayFacts FactsOf(sys_days day) {
-  const year_month_day date{day};
-  return DayFacts{.date = date,
-                  .weekday = std::chrono::weekday{day},
-                  .lunar = ToLunar(day),
-                  .term = SolarTermOn(date),
-                  .festival = LunarFestivalOn(day),
-                  .observance = ObservanceOn(date),
-                  .star_sign = *StarSignOf(date),
-                  .holiday = HolidayOn(day),
-                  .working_weekend = WorkingWeekendOn(day),
-                  .workday = IsWorkday(day)};
+namespace {
+
+std::optional<LunarDate> LunarOf(sys_days day, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return korea::ToLunar(day);
+    case CalendarChoice::kVietnamese:
+      return vietnam::ToLunar(day);
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return ToLunar(day);
 }
 
-std::optional<TermDay> NextTerm(sys_days day, Script script) {
+// The day of term 1..24 of a Gregorian year at the calendar's zones.
+std::optional<sys_days> TermDayOf(int year, int term, CalendarChoice calendar) {
+  if (calendar == CalendarChoice::kChinese) {
+    const std::optional<year_month_day> date = SolarTermDate(year, term);
+    if (!date) return std::nullopt;
+    return sys_days{*date};
+  }
+  const std::optional<std::chrono::sys_seconds> instant = SolarTermInstant(year, term);
+  if (!instant) return std::nullopt;
+  const std::chrono::local_days day = calendar == CalendarChoice::kKorean
+                                          ? korea::CalendarDay(*instant)
+                                          : vietnam::CalendarDay(*instant);
+  return sys_days{day.time_since_epoch()};
+}
+
+std::optional<int> TermOn(sys_days day, CalendarChoice calendar) {
+  if (calendar == CalendarChoice::kChinese) return SolarTermOn(year_month_day{day});
+  const int year = static_cast<int>(year_month_day{day}.year());
+  for (int term = 1; term <= kSolarTerms; ++term) {
+    if (TermDayOf(year, term, calendar) == day) return term;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> FestivalNameOn(sys_days day, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      if (const auto f = korea::FestivalOn(day)) return korea::FestivalName(*f);
+      return std::nullopt;
+    case CalendarChoice::kVietnamese:
+      if (const auto f = vietnam::FestivalOn(day)) return vietnam::FestivalName(*f);
+      return std::nullopt;
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string_view TermNameOf(int term, Script script, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return *korea::SolarTermName(term);
+    case CalendarChoice::kVietnamese:
+      return *vietnam::SolarTermName(term);
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return *SolarTermName(term, script);
+}
+
+}  // namespace
+
+DayFacts FactsOf(sys_days day, CalendarChoice calendar) {
+  const year_month_day date{day};
+  const bool chinese = calendar == CalendarChoice::kChinese;
+  return DayFacts{.calendar = calendar,
+                  .date = date,
+                  .weekday = std::chrono::weekday{day},
+                  .lunar = LunarOf(day, calendar),
+                  .term = TermOn(day, calendar),
+                  .festival = chinese ? LunarFestivalOn(day) : std::nullopt,
+                  .festival_name = FestivalNameOn(day, calendar),
+                  .observance = chinese ? ObservanceOn(date) : std::nullopt,
+                  .star_sign = *StarSignOf(date),
+                  // China's days off and working days, with China's calendar alone.
+                  .holiday = chinese ? HolidayOn(day) : std::nullopt,
+                  .working_weekend = chinese ? WorkingWeekendOn(day) : std::nullopt,
+                  .workday = chinese ? IsWorkday(day) : std::nullopt};
+}
+
+std::optional<std::string_view> FestivalName(const DayFacts& facts, Script script) {
+  if (facts.festival) return Name(*facts.festival, script);
+  return facts.festival_name;
+}
+
+std::optional<std::string_view> TermName(const DayFacts& facts, Script script) {
+  if (!facts.term) return std::nullopt;
+  return TermNameOf(*facts.term, script, facts.calendar);
+}
+
+std::optional<TermDay> NextTerm(sys_days day, Script script, CalendarChoice calendar) {
   if (day < kFirstDay || day > kLastDay) return std::nullopt;
   for (int year = static_cast<int>(year_month_day{day}.year()); year <= kLastYear; ++year) {
     for (int term = 1; term <= kSolarTerms; ++term) {
-      const std::optional<year_month_day> date = SolarTermDate(year, term);
-      if (date && sys_days{*date} > day)
-        return TermDay{term, *SolarTermName(term, script), sys_days{*date}};
+      const std::optional<sys_days> date = TermDayOf(year, term, calendar);
+      if (date && *date > day) return TermDay{term, TermNameOf(term, script, calendar), *date};
     }
   }
   return std::nullopt;
 }
 
-std::optional<FestivalDay> NextFestival(sys_days day, Script script) {
+std::optional<FestivalDay> NextFestival(sys_days day, Script script, CalendarChoice calendar) {
   if (day < kFirstDay || day > kLastDay) return std::nullopt;
   for (sys_days next = day + days{1}; next <= kLastDay; next += days{1}) {
-    if (const std::optional<LunarFestival> festival = LunarFestivalOn(next)) {
-      return FestivalDay{*festival, Name(*festival, script), next};
+    if (calendar == CalendarChoice::kChinese) {
+      if (const std::optional<LunarFestival> festival = LunarFestivalOn(next)) {
+        return FestivalDay{Name(*festival, script), next};
+      }
+    } else if (const auto name = FestivalNameOn(next, calendar)) {
+      return FestivalDay{*name, next};
     }
   }
   return std::nullopt;
 }
 
-std::string_view MonthName(const LunarDate& lunar, Script script) {
+std::string_view MonthName(const LunarDate& lunar, Script script, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return korea::LunarMonthName(lunar.month, lunar.leap).value_or("");
+    case CalendarChoice::kVietnamese:
+      return vietnam::LunarMonthName(lunar.month, lunar.leap).value_or("");
+    case CalendarChoice::kChinese:
+      break;
+  }
   return LunarMonthName(lunar.month, lunar.leap, script).value_or("");
 }
 
-std::string_view DayName(const LunarDate& lunar) { return LunarDayName(lunar.day).value_or(""); }
-
-std::string FullName(const LunarDate& lunar, Script script) {
-  return std::string(MonthName(lunar, script)) + std::string(DayName(lunar));
+std::string DayName(const LunarDate& lunar, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return std::to_string(lunar.day) + "일";
+    case CalendarChoice::kVietnamese:
+      return (lunar.day <= 10 ? "mùng " : "") + std::to_string(lunar.day);
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return std::string(LunarDayName(lunar.day).value_or(""));
 }
 
-std::string YearAndAnimal(int lunar_year, Script script) {
-  return std::string(YearName(lunar_year)) +
-         std::string(ZodiacAnimal(YearBranch(lunar_year), script)) + "年";
+std::string FullName(const LunarDate& lunar, Script script, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return std::string(MonthName(lunar, script, calendar)) + " " + DayName(lunar, calendar);
+    case CalendarChoice::kVietnamese:
+      return DayName(lunar, calendar) + " " + std::string(MonthName(lunar, script, calendar));
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return std::string(MonthName(lunar, script)) + DayName(lunar);
 }
 
-std::string_view WeekdayName(std::chrono::weekday weekday) {
-  constexpr std::array<std::string_view, 7> kNames = {"星期日", "星期一", "星期二", "星期三",
-                                                      "星期四", "星期五", "星期六"};
-  return kNames[weekday.c_encoding()];
+std::string YearNameOf(int lunar_year, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return std::string(korea::YearName(lunar_year));
+    case CalendarChoice::kVietnamese:
+      return std::string(vietnam::YearStem(lunar_year)) + " " +
+             std::string(vietnam::YearBranch(lunar_year));
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return std::string(YearName(lunar_year));
+}
+
+std::string_view AnimalOf(int lunar_year, Script script, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return korea::ZodiacAnimal(lunar_year);
+    case CalendarChoice::kVietnamese:
+      return vietnam::ZodiacAnimal(lunar_year);
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return ZodiacAnimal(YearBranch(lunar_year), script);
+}
+
+std::string YearAndAnimal(int lunar_year, Script script, CalendarChoice calendar) {
+  const std::string name = YearNameOf(lunar_year, calendar);
+  const std::string animal(AnimalOf(lunar_year, script, calendar));
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return name + "년 " + animal;
+    case CalendarChoice::kVietnamese:
+      return name + " (" + animal + ")";
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return name + animal + "年";
+}
+
+std::string_view WeekdayName(std::chrono::weekday weekday, CalendarChoice calendar) {
+  constexpr std::array<std::array<std::string_view, 7>, 3> kNames = {{
+      {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"},
+      {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"},
+      {"Chủ Nhật", "Thứ Hai", "Thứ Ba", "Thứ Tư", "Thứ Năm", "Thứ Sáu", "Thứ Bảy"},
+  }};
+  return kNames[static_cast<std::size_t>(calendar)][weekday.c_encoding()];
 }
 
 }  // namespace nongli::cli

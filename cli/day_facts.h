@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "nongli/calendar.h"
 #include "nongli/holidays.h"
 #include "nongli/iso_date.h"
@@ -20,17 +21,18 @@ struct TermDay {
 };
 
 struct FestivalDay {
-  LunarFestival festival;
   std::string_view name;
   std::chrono::sys_days date;
 };
 
 struct DayFacts {
+  CalendarChoice calendar = CalendarChoice::kChinese;  // whose lunar date, term day and festival
   std::chrono::year_month_day date{};
   std::chrono::weekday weekday{};
   std::optional<LunarDate> lunar;  // none outside the calendar's range
   std::optional<int> term;
-  std::optional<LunarFestival> festival;
+  std::optional<LunarFestival> festival;          // China's
+  std::optional<std::string_view> festival_name;  // Korea's or Vietnam's
   std::optional<Observance> observance;
   StarSign star_sign{};
   // China's days off and working days, by the holidays' data: none of the
@@ -40,28 +42,47 @@ struct DayFacts {
   std::optional<bool> workday;
 };
 
-[[nodiscard]] DayFacts FactsOf(std::chrono::sys_days day);
+[[nodiscard]] DayFacts FactsOf(std::chrono::sys_days day,
+                               CalendarChoice calendar = CalendarChoice::kChinese);
+
+// The day's festival, named in `script` (China's) or in the calendar's
+// language.
+[[nodiscard]] std::optional<std::string_view> FestivalName(const DayFacts& facts, Script script);
+// The day's solar term, named likewise.
+[[nodiscard]] std::optional<std::string_view> TermName(const DayFacts& facts, Script script);
 
 // The first solar term and the first lunar festival strictly after a day of
 // the calendar's range, named in `script`; none when it falls beyond the
 // range.
 [[nodiscard]] std::optional<TermDay> NextTerm(std::chrono::sys_days day,
-                                              Script script = Script::Simplified);
-[[nodiscard]] std::optional<FestivalDay> NextFestival(std::chrono::sys_days day,
-                                                      Script script = Script::Simplified);
+                                              Script script = Script::Simplified,
+                                              CalendarChoice calendar = CalendarChoice::kChinese);
+[[nodiscard]] std::optional<FestivalDay> NextFestival(
+    std::chrono::sys_days day, Script script = Script::Simplified,
+    CalendarChoice calendar = CalendarChoice::kChinese);
 
 // Names of a lunar date: "五月", "闰四月" (traditional "閏四月"); "初五";
-// "五月初五".
-[[nodiscard]] std::string_view MonthName(const LunarDate& lunar,
-                                         Script script = Script::Simplified);
-[[nodiscard]] std::string_view DayName(const LunarDate& lunar);
-[[nodiscard]] std::string FullName(const LunarDate& lunar, Script script = Script::Simplified);
+// "五月初五".  Korea's: "오월", "윤사월"; "5일"; "오월 5일".  Vietnam's: "Tháng
+// Năm", "Tháng Tư nhuận"; "mùng 5"; "mùng 5 Tháng Năm".
+[[nodiscard]] std::string_view MonthName(const LunarDate& lunar, Script script = Script::Simplified,
+                                         CalendarChoice calendar = CalendarChoice::kChinese);
+[[nodiscard]] std::string DayName(const LunarDate& lunar,
+                                  CalendarChoice calendar = CalendarChoice::kChinese);
+[[nodiscard]] std::string FullName(const LunarDate& lunar, Script script = Script::Simplified,
+                                   CalendarChoice calendar = CalendarChoice::kChinese);
 
-// The lunar year's stem and branch and its animal: "甲辰龙年" (traditional
-// "甲辰龍年").
-[[nodiscard]] std::string YearAndAnimal(int lunar_year, Script script);
+// The lunar year's stem and branch: "甲辰", "갑진", "Giáp Thìn"; its animal:
+// "龙" (traditional "龍"), "용", "Rồng"; both: "甲辰龙年" (traditional
+// "甲辰龍年"), "갑진년 용", "Giáp Thìn (Rồng)".
+[[nodiscard]] std::string YearNameOf(int lunar_year,
+                                     CalendarChoice calendar = CalendarChoice::kChinese);
+[[nodiscard]] std::string_view AnimalOf(int lunar_year, Script script,
+                                        CalendarChoice calendar = CalendarChoice::kChinese);
+[[nodiscard]] std::string YearAndAnimal(int lunar_year, Script script,
+                                        CalendarChoice calendar = CalendarChoice::kChinese);
 
-// "星期一" ... "星期日".
-[[nodiscard]] std::string_view WeekdayName(std::chrono::weekday weekday);
+// "星期一" ... "星期日"; "월요일"; "Thứ Hai".
+[[nodiscard]] std::string_view WeekdayName(std::chrono::weekday weekday,
+                                           CalendarChoice calendar = CalendarChoice::kChinese);
 
 }  // namespace nongli::cli

@@ -13,10 +13,13 @@ struct Words {
   std::string_view worked;     // a weekend day worked for it
 };
 
-// The program's own words, in each script.
-constexpr Words kWords[2] = {
+// The program's own words, in each script, and in Korean and Vietnamese
+// (China's days off are not shown with Korea's or Vietnam's calendar).
+constexpr Words kWords[4] = {
     {"下个节日", "下个节气", "天后", "法定节假日", "调休", "调休上班"},
     {"下個節日", "下個節氣", "天後", "法定節假日", "調休", "調休上班"},
+    {"다음 명절", "다음 절기", "일 후", "", "", ""},
+    {"Lễ tiếp theo", "Tiết khí tiếp theo", " ngày nữa", "", "", ""},
 };
 
 std::string Coming(std::string_view label, std::string_view name, std::chrono::sys_days date,
@@ -29,17 +32,27 @@ std::string Coming(std::string_view label, std::string_view name, std::chrono::s
 }  // namespace
 
 std::string DayLines(const DayFacts& facts, Script script) {
-  const Words& words = kWords[script == Script::Traditional ? 1 : 0];
+  const CalendarChoice calendar = facts.calendar;
+  const std::size_t language = calendar == CalendarChoice::kKorean       ? 2
+                               : calendar == CalendarChoice::kVietnamese ? 3
+                               : script == Script::Traditional           ? 1
+                                                                         : 0;
+  const Words& words = kWords[language];
   const std::chrono::sys_days day{facts.date};
-  std::string text = IsoDate(facts.date) + " " + std::string(WeekdayName(facts.weekday));
+  std::string text = IsoDate(facts.date) + " " + std::string(WeekdayName(facts.weekday, calendar));
   if (facts.lunar) {
     const int year = facts.lunar->year;
-    text += " " + std::string(YearName(year)) + "年 " +
-            std::string(ZodiacAnimal(YearBranch(year), script)) + " " +
-            FullName(*facts.lunar, script);
+    if (calendar == CalendarChoice::kChinese) {
+      text += " " + std::string(YearName(year)) + "年 " +
+              std::string(ZodiacAnimal(YearBranch(year), script)) + " " +
+              FullName(*facts.lunar, script);
+    } else {
+      text += " " + YearAndAnimal(year, script, calendar) + " " +
+              FullName(*facts.lunar, script, calendar);
+    }
   }
-  if (facts.festival) text += " " + std::string(Name(*facts.festival, script));
-  if (facts.term) text += " " + std::string(*SolarTermName(*facts.term, script));
+  if (const auto festival = FestivalName(facts, script)) text += " " + std::string(*festival);
+  if (const auto term = TermName(facts, script)) text += " " + std::string(*term);
   if (facts.observance) text += " " + std::string(Name(*facts.observance, script));
   text += '\n';
   // 休 春节（法定节假日）, 休 春节（调休）, 班 春节（调休上班）.
@@ -50,9 +63,9 @@ std::string DayLines(const DayFacts& facts, Script script) {
     text += "班 " + std::string(Name(*facts.working_weekend, script)) + "（" +
             std::string(words.worked) + "）\n";
   }
-  if (const auto next = NextFestival(day, script))
+  if (const auto next = NextFestival(day, script, calendar))
     text += Coming(words.next_festival, next->name, next->date, day, words.days_later);
-  if (const auto next = NextTerm(day, script))
+  if (const auto next = NextTerm(day, script, calendar))
     text += Coming(words.next_term, next->name, next->date, day, words.days_later);
   return text;
 }

@@ -36,38 +36,41 @@ std::string JsonString(std::string_view utf8) {
 
 std::string DayJson(const DayFacts& facts, Script script) {
   const std::optional<LunarDate>& lunar = facts.lunar;
+  const CalendarChoice calendar = facts.calendar;
   const std::chrono::sys_days day{facts.date};
   std::string json = "{\"date\":" + JsonString(IsoDate(facts.date));
   json += ",\"weekday\":" + std::to_string(facts.weekday.iso_encoding());
-  json += ",\"lunar\":" + OrNull(lunar, [script](const LunarDate& l) {
+  json += ",\"lunar\":" + OrNull(lunar, [script, calendar](const LunarDate& l) {
             return "{\"year\":" + std::to_string(l.year) + ",\"month\":" + std::to_string(l.month) +
                    ",\"leap\":" + Bool(l.leap) + ",\"day\":" + std::to_string(l.day) +
-                   ",\"month_name\":" + JsonString(MonthName(l, script)) +
-                   ",\"day_name\":" + JsonString(DayName(l)) +
-                   ",\"name\":" + JsonString(FullName(l, script)) + "}";
+                   ",\"month_name\":" + JsonString(MonthName(l, script, calendar)) +
+                   ",\"day_name\":" + JsonString(DayName(l, calendar)) +
+                   ",\"name\":" + JsonString(FullName(l, script, calendar)) + "}";
           });
-  json += ",\"year_name\":" +
-          OrNull(lunar, [](const LunarDate& l) { return JsonString(YearName(l.year)); });
-  json += ",\"animal\":" + OrNull(lunar, [script](const LunarDate& l) {
-            return JsonString(ZodiacAnimal(YearBranch(l.year), script));
+  json += ",\"year_name\":" + OrNull(lunar, [calendar](const LunarDate& l) {
+            return JsonString(YearNameOf(l.year, calendar));
           });
-  json += ",\"term\":" + OrNull(facts.term, [script](int term) {
+  json += ",\"animal\":" + OrNull(lunar, [script, calendar](const LunarDate& l) {
+            return JsonString(AnimalOf(l.year, script, calendar));
+          });
+  json += ",\"term\":" + OrNull(facts.term, [&facts, script](int term) {
             return "{\"number\":" + std::to_string(term) +
-                   ",\"name\":" + JsonString(*SolarTermName(term, script)) + "}";
+                   ",\"name\":" + JsonString(*TermName(facts, script)) + "}";
           });
-  json += ",\"festival\":" +
-          OrNull(facts.festival, [script](LunarFestival f) { return JsonString(Name(f, script)); });
+  json += ",\"festival\":" + OrNull(FestivalName(facts, script),
+                                    [](std::string_view name) { return JsonString(name); });
   json += ",\"observance\":" +
           OrNull(facts.observance, [script](Observance o) { return JsonString(Name(o, script)); });
   json += ",\"star_sign\":" + JsonString(Name(facts.star_sign, script));
-  json += ",\"next_term\":" + OrNull(NextTerm(day, script), [](const TermDay& t) {
+  json += ",\"next_term\":" + OrNull(NextTerm(day, script, calendar), [](const TermDay& t) {
             return "{\"number\":" + std::to_string(t.number) + ",\"name\":" + JsonString(t.name) +
                    ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{t.date})) + "}";
           });
-  json += ",\"next_festival\":" + OrNull(NextFestival(day, script), [](const FestivalDay& f) {
-            return "{\"name\":" + JsonString(f.name) +
-                   ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{f.date})) + "}";
-          });
+  json +=
+      ",\"next_festival\":" + OrNull(NextFestival(day, script, calendar), [](const FestivalDay& f) {
+        return "{\"name\":" + JsonString(f.name) +
+               ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{f.date})) + "}";
+      });
   // China's days off and working days: "workday" true or false (null
   // outside the holidays' years); "holiday" a day off or a weekend day
   // worked, with its holiday, else null.

@@ -54,13 +54,41 @@ unsigned Shown(sys_days day, const GridOptions& options) {
 // The month, with its year when asked, and the lunar years its days belong
 // to: in full ("2024年2月 癸卯兔年 甲辰龙年") if that fits `width`, else
 // without the animals, else without the lunar years.
-std::string Title(year_month month, bool with_year, int width, Script script) {
-  std::string title;
-  if (with_year) title = std::to_string(static_cast<int>(month.year())) + "年";
-  title += std::to_string(static_cast<unsigned>(month.month())) + "月";
+// The words of a month's and a year's title: "2024年6月", "2024년 6월",
+// "Tháng 6/2024"; "2024年", "2024년", "Năm 2024".
+std::string MonthTitle(year_month month, bool with_year, CalendarChoice calendar) {
+  const std::string y = std::to_string(static_cast<int>(month.year()));
+  const std::string m = std::to_string(static_cast<unsigned>(month.month()));
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return with_year ? y + "년 " + m + "월" : m + "월";
+    case CalendarChoice::kVietnamese:
+      return with_year ? "Tháng " + m + "/" + y : "Tháng " + m;
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return with_year ? y + "年" + m + "月" : m + "月";
+}
+
+std::string YearTitle(std::chrono::year year, CalendarChoice calendar) {
+  const std::string y = std::to_string(static_cast<int>(year));
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return y + "년";
+    case CalendarChoice::kVietnamese:
+      return "Năm " + y;
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return y + "年";
+}
+
+std::string Title(year_month month, bool with_year, int width, Script script,
+                  CalendarChoice calendar) {
+  std::string title = MonthTitle(month, with_year, calendar);
   std::vector<int> lunar_years;
   for (const sys_days day : {sys_days{month / 1}, sys_days{month / std::chrono::last}}) {
-    const std::optional<LunarDate> lunar = ToLunar(day);
+    const std::optional<LunarDate> lunar = FactsOf(day, calendar).lunar;
     if (lunar && (lunar_years.empty() || lunar_years.back() != lunar->year)) {
       lunar_years.push_back(lunar->year);
     }
@@ -68,8 +96,8 @@ std::string Title(year_month month, bool with_year, int width, Script script) {
   std::string full = title;
   std::string short_form = title;
   for (const int lunar_year : lunar_years) {
-    full += " " + YearAndAnimal(lunar_year, script);
-    short_form += " " + std::string(YearName(lunar_year));
+    full += " " + YearAndAnimal(lunar_year, script, calendar);
+    short_form += " " + YearNameOf(lunar_year, calendar);
   }
   if (DisplayWidth(full) <= width) return full;
   if (DisplayWidth(short_form) <= width) return short_form;
@@ -77,10 +105,16 @@ std::string Title(year_month month, bool with_year, int width, Script script) {
 }
 
 Line WeekdayHeader(const GridOptions& options) {
-  constexpr std::array<std::string_view, 7> kNames = {"日", "一", "二", "三", "四", "五", "六"};
-  std::string text = options.week_numbers ? "周 " : "";
+  constexpr std::array<std::array<std::string_view, 7>, 3> kNames = {{
+      {"日", "一", "二", "三", "四", "五", "六"},
+      {"일", "월", "화", "수", "목", "금", "토"},
+      {"CN", "T2", "T3", "T4", "T5", "T6", "T7"},
+  }};
+  constexpr std::array<std::string_view, 3> kWeek = {"周 ", "주 ", "Tu "};
+  const auto language = static_cast<std::size_t>(options.calendar);
+  std::string text = options.week_numbers ? std::string(kWeek[language]) : "";
   for (unsigned i = 0; i < 7; ++i) {
-    const std::string_view name = kNames[(options.first_weekday + days{i}).c_encoding()];
+    const std::string_view name = kNames[language][(options.first_weekday + days{i}).c_encoding()];
     if (options.layout == Layout::kCompact) {
       // Over the number's last two digits, the mark's column after it.
       text += (options.julian ? " " : "") + std::string(name) + " ";
@@ -89,6 +123,19 @@ Line WeekdayHeader(const GridOptions& options) {
     }
   }
   return {{text}};
+}
+
+// A day's number in the wide layout's list: "10日 ", "10일 ", "10: ".
+std::string DayPrefix(unsigned day, CalendarChoice calendar) {
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return std::to_string(day) + "일 ";
+    case CalendarChoice::kVietnamese:
+      return std::to_string(day) + ": ";
+    case CalendarChoice::kChinese:
+      break;
+  }
+  return std::to_string(day) + "日 ";
 }
 
 // The list under a month: each entry a day's number and what it has.
@@ -101,14 +148,19 @@ struct Entry {
 // lunar month it begins, when the term takes that day's cell).
 void WideEntries(const DayFacts& facts, const std::string& day, Script script,
                  std::vector<Entry>& entries) {
-  if (facts.festival) {
-    entries.push_back({day + std::string(Name(*facts.festival, script)), Style::kFestival});
-  }
+  const std::optional<std::string_view> festival = FestivalName(facts, script);
+  if (festival) entries.push_back({day + std::string(*festival), Style::kFestival});
   if (facts.term) {
-    const std::string month_begins =
-        facts.lunar->day == 1 && !facts.festival ? " " + FullName(*facts.lunar, script) : "";
-    entries.push_back(
-        {day + std::string(*SolarTermName(*facts.term, script)) + month_begins, Style::kTerm});
+    const std::string month_begins = facts.lunar->day == 1 && !festival
+                                         ? " " + FullName(*facts.lunar, script, facts.calendar)
+                                         : "";
+    entries.push_back({day + std::string(*TermName(facts, script)) + month_begins, Style::kTerm});
+  }
+  // A Vietnamese cell shows a number alone: the first day of a month is
+  // listed with its month.
+  if (facts.calendar == CalendarChoice::kVietnamese && facts.lunar && facts.lunar->day == 1 &&
+      !festival && !facts.term) {
+    entries.push_back({day + FullName(*facts.lunar, script, facts.calendar), Style::kPlain});
   }
 }
 
@@ -118,17 +170,65 @@ std::optional<Entry> CompactEntry(const DayFacts& facts, const std::string& day,
   if (!facts.lunar) return std::nullopt;
   std::string text = day;
   Style style = Style::kPlain;
-  if (facts.festival) {
-    text += " " + std::string(Name(*facts.festival, script));
+  const std::optional<std::string_view> festival = FestivalName(facts, script);
+  if (festival) {
+    text += " " + std::string(*festival);
     style = Style::kFestival;
   }
   if (facts.term) {
-    text += " " + std::string(*SolarTermName(*facts.term, script));
+    text += " " + std::string(*TermName(facts, script));
     if (style == Style::kPlain) style = Style::kTerm;
   }
-  if (facts.lunar->day == 1 && !facts.festival) text += " " + FullName(*facts.lunar, script);
+  if (facts.lunar->day == 1 && !festival) {
+    text += " " + FullName(*facts.lunar, script, facts.calendar);
+  }
   if (text == day) return std::nullopt;
   return Entry{text, style};
+}
+
+// Four columns: the text and spaces after it.
+std::string FourColumns(std::string text) {
+  const int width = DisplayWidth(text);
+  if (width < kWideCell) text.append(static_cast<std::size_t>(kWideCell - width), ' ');
+  return text;
+}
+
+// Korea's festivals in two syllables, for a cell.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kKoreanShort = {{
+    {"정월 대보름", "보름"},
+    {"부처님오신날", "석탄"},
+    {"섣달그믐", "그믐"},
+}};
+
+// A cell of Korea's or Vietnam's calendar: Korea's as China's (a festival's
+// first two syllables, a term, a month's name, else the day), in Hangul with
+// the day as a number; Vietnam's the day as a number (1/8 on the first of the
+// 8th month, 4N of a leap 4th), its festivals and terms in colour and listed.
+std::optional<DayLabel> OtherLabelOf(const DayFacts& facts, Script script) {
+  const LunarDate& lunar = *facts.lunar;
+  const std::optional<std::string_view> festival = FestivalName(facts, script);
+  const Style style = festival ? Style::kFestival : facts.term ? Style::kTerm : Style::kPlain;
+  std::string text;
+  if (facts.calendar == CalendarChoice::kKorean) {
+    if (festival) {
+      text = FirstCharacters(*festival, 2);
+      for (const auto& [name, short_name] : kKoreanShort) {
+        if (*festival == name) text = short_name;
+      }
+    } else if (facts.term) {
+      text = *TermName(facts, script);
+    } else if (lunar.day == 1) {
+      text = FirstCharacters(MonthName(lunar, script, facts.calendar), 2);
+    } else {
+      text = Number(static_cast<unsigned>(lunar.day), " %2u");
+    }
+  } else if (lunar.day == 1) {
+    text = lunar.leap ? Number(static_cast<unsigned>(lunar.month), "%uN")
+                      : Number(static_cast<unsigned>(lunar.month), "1/%u");
+  } else {
+    text = Number(static_cast<unsigned>(lunar.day), " %2u");
+  }
+  return DayLabel{FourColumns(text), style};
 }
 
 // The mark of a day off (休) or of a weekend day worked (班), as printed
@@ -169,7 +269,7 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
   const auto length = static_cast<unsigned>((month / std::chrono::last).day());
   for (unsigned d = 0; d < length; ++d) {
     const sys_days date = sys_days{month / 1} + days{d};
-    const DayFacts facts = FactsOf(date);
+    const DayFacts facts = FactsOf(date, options.calendar);
     const unsigned shown = Shown(date, options);
     std::optional<Entry> entry = CompactEntry(facts, std::to_string(shown), options.script);
     const std::optional<Span> mark = HolidayMark(facts);
@@ -203,6 +303,7 @@ int MonthsPerRow(int columns, const GridOptions& options) {
 
 std::optional<DayLabel> LabelOf(const DayFacts& facts, Script script) {
   if (!facts.lunar) return std::nullopt;
+  if (facts.calendar != CalendarChoice::kChinese) return OtherLabelOf(facts, script);
   if (facts.festival) {
     return DayLabel{FirstCharacters(Name(*facts.festival, script), 2), Style::kFestival};
   }
@@ -210,7 +311,7 @@ std::optional<DayLabel> LabelOf(const DayFacts& facts, Script script) {
   if (facts.lunar->day == 1) {
     return DayLabel{FirstCharacters(MonthName(*facts.lunar, script), 2), Style::kPlain};
   }
-  return DayLabel{std::string(DayName(*facts.lunar)), Style::kPlain};
+  return DayLabel{DayName(*facts.lunar), Style::kPlain};
 }
 
 int WeeksOf(year_month month, std::chrono::weekday first_weekday) {
@@ -243,7 +344,8 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
   const bool compact = options.layout == Layout::kCompact;
   const int width = MonthWidth(options);
   Block block{width, {}};
-  block.lines.push_back(Centered(Title(month, with_year, width, options.script), width));
+  block.lines.push_back(
+      Centered(Title(month, with_year, width, options.script, options.calendar), width));
   block.lines.push_back(WeekdayHeader(options));
 
   const sys_days first{month / 1};
@@ -275,7 +377,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
         continue;
       }
       const sys_days date = first + days{cell - offset};
-      const DayFacts facts = FactsOf(date);
+      const DayFacts facts = FactsOf(date, options.calendar);
       const Style today = options.today == date ? Style::kToday : Style::kPlain;
       const unsigned shown = Shown(date, options);
       const std::optional<Span> mark = HolidayMark(facts);
@@ -299,7 +401,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       labels.push_back(label ? Span{label->text, label->style | today} : Span{"    ", today});
       std::vector<Entry> entries;
       WideEntries(facts,
-                  options.julian ? std::to_string(shown) + " " : std::to_string(shown) + "日 ",
+                  options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar),
                   options.script, entries);
       for (Entry& entry : entries) legend.push_back({std::move(entry.text), entry.style});
       // Numbered in the year, the cell has no room for the mark: listed.
@@ -318,14 +420,14 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
 }
 
 std::vector<Line> MonthListLines(year_month month, int width, const GridOptions& options) {
-  std::vector<Span> entries{{std::to_string(static_cast<unsigned>(month.month())) + "月"}};
+  std::vector<Span> entries{{MonthTitle(month, false, options.calendar)}};
   for (Span& entry : CompactEntries(month, options)) entries.push_back(std::move(entry));
   return Wrap(entries, width, 2);
 }
 
 std::vector<Line> YearTitleLines(std::chrono::year year, int per_row, const GridOptions& options) {
   const int width = per_row * (MonthWidth(options) + kMonthGap) - kMonthGap;
-  return {Centered(std::to_string(static_cast<int>(year)) + "年", width), Line{}};
+  return {Centered(YearTitle(year, options.calendar), width), Line{}};
 }
 
 std::vector<Line> MonthRowLines(const std::vector<year_month>& months, bool whole_year,

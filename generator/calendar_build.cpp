@@ -64,16 +64,17 @@ void CheckSequence(const std::vector<CalendarMonth>& months, const std::string& 
 // The months the sky gives, numbered from the 11th month holding the first
 // winter solstice to the one before the month holding the last.
 std::vector<CalendarMonth> SkyMonths(const sky::Ephemeris& ephemeris,
-                                     const std::vector<Seconds>& new_moons,
+                                     const std::vector<Seconds>& new_moons, const ZoneAt& zone,
                                      const std::vector<PublishedTermDay>& published) {
   std::vector<std::int32_t> first_days;
   first_days.reserve(new_moons.size());
-  for (const Seconds s : new_moons) first_days.push_back(DayAt(s, NewMoonOffset(s)));
+  for (const Seconds s : new_moons) first_days.push_back(DayAt(s, zone(s)));
   std::vector<std::int32_t> major_terms;
   std::vector<std::int32_t> solstices;
   std::vector<int> solstice_years;
   for (const sky::Term& t : ephemeris.terms) {
-    std::int32_t day = DayAt(sky::RoundedSeconds(t.instant), TermOffset(t.year));
+    const Seconds instant = sky::RoundedSeconds(t.instant);
+    std::int32_t day = DayAt(instant, zone(instant));
     for (const PublishedTermDay& p : published) {
       if (p.year == t.year && p.term == t.term) day = p.day;
     }
@@ -179,6 +180,69 @@ void ChooseMonthEstimate(Calendar& calendar) {
   calendar.estimate_offset = static_cast<std::uint64_t>(offset);
 }
 
+// The new moons of the ephemeris, rounded to the second.
+std::vector<Seconds> NewMoons(const sky::Ephemeris& ephemeris) {
+  std::vector<Seconds> new_moons;
+  for (const sky::JulianDay jd : ephemeris.new_moons) new_moons.push_back(sky::RoundedSeconds(jd));
+  Check(std::is_sorted(new_moons.begin(), new_moons.end()), "new moons out of order");
+  return new_moons;
+}
+
+// The terms of the calendar's Gregorian years, each checked to lie in its year.
+std::vector<Seconds> Terms(const sky::Ephemeris& ephemeris) {
+  std::vector<Seconds> terms;
+  Check(ephemeris.terms.size() == static_cast<std::size_t>(kLastSkyYear - kFirstSkyYear + 1) * 24,
+        "the ephemeris lacks terms");
+  for (std::size_t i = 0; i < ephemeris.terms.size(); ++i) {
+    const sky::Term& t = ephemeris.terms[i];
+    Check(t.year == kFirstSkyYear + static_cast<int>(i / 24) &&
+              t.term == static_cast<int>(i % 24) + 1,
+          "the ephemeris's terms out of order");
+    if (t.year < kFirstTermYear || t.year > kLastYear) continue;
+    const Seconds s = sky::RoundedSeconds(t.instant);
+    const Seconds since = s - DayNumber(t.year, 1, 1) * kDay;
+    Check(since >= 0 && since < (DayNumber(t.year + 1, 1, 1) - DayNumber(t.year, 1, 1)) * kDay,
+          "a term of " + std::to_string(t.year) + " falls outside it");
+    terms.push_back(s);
+  }
+  return terms;
+}
+
+// The lunar years 1899..2200 of the calendar's months, found in `all`, the
+// same months with the sky's around them (the calendar's first month at
+// `first_index`), and the month estimate.
+void DescribeYears(Calendar& calendar, const std::vector<CalendarMonth>& all, int first_index) {
+  CheckSequence(all, "the months with the sky's around them");
+  for (int year = kFirstLunarYear; year <= kLastYear; ++year) {
+    int count = 0;
+    int first = -1;
+    int leap = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].year != year) continue;
+      if (first < 0) first = static_cast<int>(i);
+      ++count;
+      if (all[i].leap) leap = all[i].number;
+    }
+    Check(first >= 0 && all[static_cast<std::size_t>(first)].number == 1 &&
+              count == (leap != 0 ? 13 : 12) &&
+              static_cast<std::size_t>(first) + static_cast<std::size_t>(count) < all.size(),
+          "lunar year " + std::to_string(year) + " is incomplete or malformed");
+    calendar.year_first_month.push_back(first - first_index);
+    calendar.year_leap_month.push_back(leap);
+    if (year == kFirstLunarYear) {
+      calendar.first_year_new_year = all[static_cast<std::size_t>(first)].first;
+    }
+    if (year == kLastYear) {
+      const CalendarMonth& next =
+          all[static_cast<std::size_t>(first) + static_cast<std::size_t>(count)];
+      Check(next.year == year + 1 && next.number == 1 && !next.leap,
+            "the month after lunar year " + std::to_string(year) + " is not the 1st of the next");
+      calendar.after_last_year_new_year = next.first;
+    }
+  }
+  ChooseMonthEstimate(calendar);
+}
+
 }  // namespace
 
 std::int32_t DayAt(Seconds instant, int offset) {
@@ -193,25 +257,8 @@ int NewMoonOffset(Seconds instant) {
 
 Calendar BuildCalendar(const sky::Ephemeris& ephemeris, bool what_if) {
   Calendar calendar;
-  std::vector<Seconds> new_moons;
-  for (const sky::JulianDay jd : ephemeris.new_moons) new_moons.push_back(sky::RoundedSeconds(jd));
-  Check(std::is_sorted(new_moons.begin(), new_moons.end()), "new moons out of order");
-
-  // The terms, each in its Gregorian year.
-  Check(ephemeris.terms.size() == static_cast<std::size_t>(kLastSkyYear - kFirstSkyYear + 1) * 24,
-        "the ephemeris lacks terms");
-  for (std::size_t i = 0; i < ephemeris.terms.size(); ++i) {
-    const sky::Term& t = ephemeris.terms[i];
-    Check(t.year == kFirstSkyYear + static_cast<int>(i / 24) &&
-              t.term == static_cast<int>(i % 24) + 1,
-          "the ephemeris's terms out of order");
-    if (t.year < kFirstTermYear || t.year > kLastYear) continue;
-    const Seconds s = sky::RoundedSeconds(t.instant);
-    const Seconds since = s - DayNumber(t.year, 1, 1) * kDay;
-    Check(since >= 0 && since < (DayNumber(t.year + 1, 1, 1) - DayNumber(t.year, 1, 1)) * kDay,
-          "a term of " + std::to_string(t.year) + " falls outside it");
-    calendar.terms.push_back(s);
-  }
+  const std::vector<Seconds> new_moons = NewMoons(ephemeris);
+  calendar.terms = Terms(ephemeris);
 
   // The published term days: each as the compiled term table gives it, one
   // day after the day of its instant, which lies within half an hour of
@@ -232,8 +279,10 @@ Calendar BuildCalendar(const sky::Ephemeris& ephemeris, bool what_if) {
     calendar.published_term_days.push_back(p);
   }
 
+  // Terms are reckoned by their Gregorian year (TermOffset), which comes to
+  // the same as by their instant: no term of 1928 falls after 1928-12-31.
   const std::vector<CalendarMonth> sky_months =
-      SkyMonths(ephemeris, new_moons, calendar.published_term_days);
+      SkyMonths(ephemeris, new_moons, NewMoonOffset, calendar.published_term_days);
   std::vector<CalendarMonth> published = PublishedMonths();
   for (CalendarMonth& m : published) m.new_moon = NewMoonOf(m.first, new_moons);
   Check(std::adjacent_find(published.begin(), published.end(),
@@ -289,36 +338,62 @@ Calendar BuildCalendar(const sky::Ephemeris& ephemeris, bool what_if) {
   const auto first_index = static_cast<int>(all.size());
   all.insert(all.end(), calendar.months.begin(), calendar.months.end());
   all.insert(all.end(), end, sky_months.end());
-  CheckSequence(all, "the months with the sky's around them");
-  for (int year = kFirstLunarYear; year <= kLastYear; ++year) {
-    int count = 0;
-    int first = -1;
-    int leap = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (all[i].year != year) continue;
-      if (first < 0) first = static_cast<int>(i);
-      ++count;
-      if (all[i].leap) leap = all[i].number;
-    }
-    Check(first >= 0 && all[static_cast<std::size_t>(first)].number == 1 &&
-              count == (leap != 0 ? 13 : 12) &&
-              static_cast<std::size_t>(first) + static_cast<std::size_t>(count) < all.size(),
-          "lunar year " + std::to_string(year) + " is incomplete or malformed");
-    calendar.year_first_month.push_back(first - first_index);
-    calendar.year_leap_month.push_back(leap);
-    if (year == kFirstLunarYear) {
-      calendar.first_year_new_year = all[static_cast<std::size_t>(first)].first;
-    }
-    if (year == kLastYear) {
-      const CalendarMonth& next =
-          all[static_cast<std::size_t>(first) + static_cast<std::size_t>(count)];
-      Check(next.year == year + 1 && next.number == 1 && !next.leap,
-            "the month after lunar year " + std::to_string(year) + " is not the 1st of the next");
-      calendar.after_last_year_new_year = next.first;
-    }
-  }
+  DescribeYears(calendar, all, first_index);
+  return calendar;
+}
 
-  ChooseMonthEstimate(calendar);
+Calendar BuildSkyCalendar(const sky::Ephemeris& ephemeris, const ZoneAt& zone,
+                          const Calendar& before, std::int32_t own_from) {
+  Calendar calendar;
+  const std::vector<Seconds> new_moons = NewMoons(ephemeris);
+  calendar.terms = Terms(ephemeris);
+  const std::vector<CalendarMonth> sky_months = SkyMonths(ephemeris, new_moons, zone, {});
+  const auto first_after = [&](std::int32_t day) {
+    return std::find_if(sky_months.begin(), sky_months.end(),
+                        [&](const CalendarMonth& m) { return m.first > day; });
+  };
+  // The sky's months from the one holding the first day, or from the first
+  // one beginning on or after `own_from`, to the month after the one holding
+  // the last day; before them, `before`'s.
+  const std::int32_t first_day = DayNumber(kFirstYear, 1, 1);
+  const auto own = own_from <= first_day ? first_after(first_day) - 1 : first_after(own_from - 1);
+  const auto after_last = first_after(DayNumber(kLastYear, 12, 31));
+  Check(own != sky_months.begin() && own != sky_months.end() && after_last != sky_months.end(),
+        "the sky's months do not hold the calendar's days");
+  for (auto m = own; m <= after_last; ++m) {
+    Check(DayAt(m->new_moon, zone(m->new_moon)) == m->first,
+          "a new moon outside the first day of its month");
+  }
+  const auto joint =
+      own_from <= first_day
+          ? before.months.begin()
+          : std::find_if(before.months.begin(), before.months.end(),
+                         [&](const CalendarMonth& m) { return m.first >= own_from; });
+  calendar.months.assign(before.months.begin(), joint);
+  calendar.months.insert(calendar.months.end(), own, after_last + 1);
+  Check(
+      calendar.months.front().year == kFirstLunarYear && calendar.months.front().first <= first_day,
+      "the first day is not in lunar year " + std::to_string(kFirstLunarYear));
+  // Joined where `before`'s months end: each month follows the one before it,
+  // and the lunar years continue.
+  CheckSequence(calendar.months, "the months");
+  for (std::size_t i = 1; i < calendar.months.size(); ++i) {
+    const CalendarMonth& m = calendar.months[i];
+    const int year = calendar.months[i - 1].year + (m.number == 1 && !m.leap ? 1 : 0);
+    Check(m.year == year, "the lunar years do not continue at " + ShowDay(m.first));
+  }
+  // The lunar years, with the sky's months around the calendar's (those
+  // before it found by the first month's new moon).
+  const auto start = std::find_if(
+      sky_months.begin(), sky_months.end(),
+      [&](const CalendarMonth& m) { return m.new_moon == calendar.months.front().new_moon; });
+  Check(start != sky_months.end() && SameMonth(*start, calendar.months.front()),
+        "the sky's months do not lead to the calendar's first");
+  std::vector<CalendarMonth> all(sky_months.begin(), start);
+  const auto first_index = static_cast<int>(all.size());
+  all.insert(all.end(), calendar.months.begin(), calendar.months.end());
+  all.insert(all.end(), after_last + 1, sky_months.end());
+  DescribeYears(calendar, all, first_index);
   return calendar;
 }
 

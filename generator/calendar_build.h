@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ std::int32_t DayAt(Seconds instant, int offset);
 int TermOffset(int year);
 // The zone of the day of a new moon: 120°E when that gives 1929 or later.
 int NewMoonOffset(Seconds instant);
+
+// The zone, seconds east of Greenwich, at which the day of an instant is
+// reckoned.
+using ZoneAt = std::function<int(Seconds)>;
 
 struct CalendarMonth {
   std::int32_t first = 0;  // the first day
@@ -92,6 +97,15 @@ struct Calendar {
 // `what_if`: the ephemeris with another ΔT, for the reports; a published term
 // day need not then be the day after its instant's.
 Calendar BuildCalendar(const sky::Ephemeris& ephemeris, bool what_if = false);
+
+// The calendar of the same sky by the same rules, its days reckoned at `zone`
+// (another country's meridians), from the month holding 1900-01-01 (in lunar
+// year 1899) to the month after the one holding 2200-12-31; the months that
+// begin before `own_from` (a day) are `before`'s, which the sky's months must
+// join as China's published months join the sky's.  Checked as
+// BuildCalendar's.
+Calendar BuildSkyCalendar(const sky::Ephemeris& ephemeris, const ZoneAt& zone,
+                          const Calendar& before, std::int32_t own_from);
 
 // "2057-09-29 00:00:12" at the zone, "2057-09-29".
 std::string ShowInstant(Seconds instant, int offset);

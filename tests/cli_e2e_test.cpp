@@ -995,6 +995,122 @@ TEST(CliEndToEndTest, ScriptByTheLocalesNameOrTheOption) {
   ExpectAnswer(Cal({"--script=traditional", "2024-06"}), Traditional(kJune2024));
 }
 
+// Korea's and Vietnam's calendars (--calendar, or the locale's): the days
+// reckoned at their zones and named in their languages.  September 2024 in
+// Korea: 팔월 (the 8th month) from the 3rd, 백로 on the 7th, 추석 on the
+// 17th, 추분 on the 22nd, as Korea's calendar has them.  January 1985 in
+// Vietnam: Tết Ất Sửu on the 21st, a month before China's new year (02-20),
+// Tất Niên and Đại Hàn the day before, Ông Công Ông Táo on the 13th.
+const std::string kKoreanSeptember2024 =
+    "       2024년 9월 갑진년 용\n"
+    " 월   화   수   목   금   토   일\n"
+    "                                1\n"
+    "                               29\n"
+    "  2    3    4    5    6    7    8\n"
+    " 30  팔월   2    3    4  백로   6\n"
+    "  9   10   11   12   13   14   15\n"
+    "  7    8    9   10   11   12   13\n"
+    " 16   17   18   19   20   21   22\n"
+    " 14  추석  16   17   18   19  추분\n"
+    " 23   24   25   26   27   28   29\n"
+    " 21   22   23   24   25   26   27\n"
+    " 30\n"
+    " 28\n"
+    "\n"
+    "7일 백로  17일 추석  22일 추분\n";
+
+const std::string kVietnameseJanuary1985 =
+    "   Tháng 1/1985 Giáp Tý Ất Sửu\n"
+    " T2   T3   T4   T5   T6   T7   CN\n"
+    "       1    2    3    4    5    6\n"
+    "      11   12   13   14   15   16\n"
+    "  7    8    9   10   11   12   13\n"
+    " 17   18   19   20   21   22   23\n"
+    " 14   15   16   17   18   19   20\n"
+    " 24   25   26   27   28   29   30\n"
+    " 21   22   23   24   25   26   27\n"
+    "1/1    2    3    4    5    6    7\n"
+    " 28   29   30   31\n"
+    "  8    9   10   11\n"
+    "\n"
+    "5: Tiểu Hàn  13: Ông Công Ông Táo\n"
+    "20: Tất Niên  20: Đại Hàn\n"
+    "21: Tết Nguyên Đán\n";
+
+const std::string kKoreanChuseok2024 =
+    "2024-09-17 화요일 갑진년 용 팔월 15일 추석\n"
+    "다음 명절 중양절 2024-10-11 (24일 후)\n"
+    "다음 절기 추분 2024-09-22 (5일 후)\n";
+
+const std::string kVietnameseTet1985 =
+    "1985-01-21 Thứ Hai Ất Sửu (Trâu) mùng 1 Tháng Giêng Tết Nguyên Đán\n"
+    "Lễ tiếp theo Tết Nguyên Tiêu 1985-02-04 (14 ngày nữa)\n"
+    "Tiết khí tiếp theo Lập Xuân 1985-02-04 (14 ngày nữa)\n";
+
+TEST(CliEndToEndTest, KoreanAndVietnameseCalendars) {
+  ExpectAnswer(Cal({"--calendar=korean", "2024", "9"}), kKoreanSeptember2024);
+  ExpectAnswer(Cal({"--calendar=vietnamese", "1985-01"}), kVietnameseJanuary1985);
+  ExpectAnswer(Cal({"--calendar=korean", "2024-09-17"}), kKoreanChuseok2024);
+  ExpectAnswer(Cal({"--calendar", "vietnamese", "1985-01-21"}), kVietnameseTet1985);
+  // The lunar date back to its day, by the calendar's months: 2012's leap
+  // month is the 3rd in Korea, the 4th in China.
+  ExpectAnswer(Cal({"--calendar=korean", "--lunar", "2012-L3-01"}),
+               "2012-04-21 토요일 임진년 용 윤삼월 1일\n"
+               "다음 명절 부처님오신날 2012-05-28 (37일 후)\n"
+               "다음 절기 입하 2012-05-05 (14일 후)\n");
+  const CliOutcome missing = Cal({"--calendar=korean", "--lunar", "2012-L4-01"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err,
+            "nongli-cal: lunar date '2012-L4-01' does not exist: 2012 has no leap 4th month "
+            "(its leap month is the 3rd)\n");
+  const CliOutcome wrong = Cal({"--calendar=klingon", "2024"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_EQ(wrong.err,
+            "nongli-cal: invalid argument 'klingon' for '--calendar' (chinese, korean or "
+            "vietnamese)\nTry 'nongli-cal --help' for more information.\n");
+}
+
+TEST(CliEndToEndTest, CalendarByTheLocalesNameOrTheOption) {
+  struct CalendarCase {
+    std::vector<std::string> environment;
+    std::vector<std::string> args;
+    const std::string* answer;
+  };
+  for (const CalendarCase& c : std::vector<CalendarCase>{
+           {{"LC_ALL=ko_KR.UTF-8"}, {}, &kKoreanChuseok2024},
+           {{"LC_ALL=", "LANG=ko_KR.UTF-8"}, {}, &kKoreanChuseok2024},
+           {{"LC_ALL=ko_KR.UTF-8"}, {"--calendar=chinese"}, nullptr},
+           {{"LC_ALL=vi_VN.UTF-8"}, {"--calendar=korean"}, &kKoreanChuseok2024},
+           {{"LC_ALL=en_US.UTF-8"}, {}, nullptr},
+       }) {
+    std::vector<std::string> args = c.args;
+    args.emplace_back("2024-09-17");
+    const CliOutcome outcome = Cal(args, c.environment);
+    if (c.answer != nullptr) {
+      ExpectAnswer(outcome, *c.answer);
+    } else {
+      EXPECT_EQ(outcome.status, 0);
+      EXPECT_TRUE(outcome.out.starts_with("2024-09-17 星期二 甲辰年 龙 八月十五 中秋节 "))
+          << outcome.out;
+    }
+  }
+  ExpectAnswer(Cal({"1985-01-21"}, {"LC_ALL=vi_VN.UTF-8"}), kVietnameseTet1985);
+  // JSON: the same fields, with the calendar's date and names (China's days
+  // off and working days are China's alone: none).
+  const CliOutcome json = Cal({"--json", "1985-01-21"}, {"LC_ALL=vi_VN.UTF-8"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.out,
+            "{\"date\":\"1985-01-21\",\"weekday\":1,\"lunar\":{\"year\":1985,\"month\":1,"
+            "\"leap\":false,\"day\":1,\"month_name\":\"Tháng Giêng\",\"day_name\":\"mùng 1\","
+            "\"name\":\"mùng 1 Tháng Giêng\"},\"year_name\":\"Ất Sửu\",\"animal\":\"Trâu\","
+            "\"term\":null,\"festival\":\"Tết Nguyên Đán\",\"observance\":null,"
+            "\"star_sign\":\"水瓶座\",\"next_term\":{\"number\":3,\"name\":\"Lập Xuân\","
+            "\"date\":\"1985-02-04\"},\"next_festival\":{\"name\":\"Tết Nguyên Tiêu\","
+            "\"date\":\"1985-02-04\"},\"workday\":null,\"holiday\":null}\n");
+}
+
 TEST(CliEndToEndTest, CAndPosixLocalesWriteUtf8) {
   for (const char* locale : {"C", "POSIX", "C.UTF-8"}) {
     ExpectAnswer(Cal({}, {std::string("LC_ALL=") + locale}), kJune2024);

@@ -104,6 +104,24 @@ constexpr std::uint32_t Bytes32(const unsigned char* bytes) noexcept {
          std::uint32_t{bytes[3]} << 24U;
 }
 
+// One calendar's months and years, as its generated data gives them: the
+// Chinese calendar's (calendar_data.h, namespace data) here, and in the same
+// layout Korea's and Vietnam's (nongli/korea.h, nongli/vietnam.h).  The
+// templates below read any of them; each takes the Chinese calendar's unless
+// told otherwise.
+struct ChineseMonths {
+  static constexpr const unsigned char* kMonths = data::kMonths;
+  static constexpr std::size_t kMonthCount = data::kMonthCount;
+  static constexpr std::size_t kMonthBytes = data::kMonthBytes;
+  static constexpr std::int32_t kMonthBase = data::kMonthBase;
+  static constexpr std::uint64_t kMonthEstimateScale = data::kMonthEstimateScale;
+  static constexpr std::uint64_t kMonthEstimateOffset = data::kMonthEstimateOffset;
+  static constexpr const std::int16_t* kYearFirstMonth = data::kYearFirstMonth;
+  static constexpr const std::uint8_t* kYearLeapMonth = data::kYearLeapMonth;
+  static constexpr std::int32_t kFirstYearNewYear = data::kFirstYearNewYear;
+  static constexpr std::int32_t kAfterLastYearNewYear = data::kAfterLastYearNewYear;
+};
+
 // A month of data::kMonths: its first day (days since kMonthBase), lunar
 // year, number and leap mark.
 struct MonthRecord {
@@ -116,8 +134,9 @@ struct MonthRecord {
 };
 // (Pointer arithmetic rather than &kMonths[...]: GCC merges the byte loads
 // of a field into one load only from a pointer.)
+template <class Months = ChineseMonths>
 constexpr MonthRecord MonthRecordAt(std::size_t k) noexcept {
-  return {data::kMonths + k * data::kMonthBytes};
+  return {Months::kMonths + k * Months::kMonthBytes};
 }
 
 // The month of data::kMonths that holds a day of the calendar, given as the
@@ -125,12 +144,14 @@ constexpr MonthRecord MonthRecordAt(std::size_t k) noexcept {
 // the month once the month's first day is taken from it).  A linear estimate
 // gives that month or the one after it; the choice is arithmetic, not a
 // branch, which a random order of days would mispredict.
+template <class Months = ChineseMonths>
 constexpr MonthRecord MonthHolding(std::uint32_t since) noexcept {
   const auto k =
-      static_cast<std::size_t>((std::uint64_t{since} * data::kMonthEstimateScale +
-                                (data::kMonthEstimateOffset - data::kMonthEstimateScale)) >>
+      static_cast<std::size_t>((std::uint64_t{since} * Months::kMonthEstimateScale +
+                                (Months::kMonthEstimateOffset - Months::kMonthEstimateScale)) >>
                                32U);
-  return MonthRecordAt(k - static_cast<std::size_t>(since <= MonthRecordAt(k).First()));
+  return MonthRecordAt<Months>(k -
+                               static_cast<std::size_t>(since <= MonthRecordAt<Months>(k).First()));
 }
 
 // Where a month of a lunar year stands in data::kMonths: the year's first
@@ -139,11 +160,12 @@ constexpr MonthRecord MonthHolding(std::uint32_t since) noexcept {
 // kYearBase and `month` 1..12, both in range; the answer may lie outside
 // data::kMonths at the calendar's ends.  Worked out without branches, which
 // dates in no order would mispredict.
+template <class Months = ChineseMonths>
 constexpr int MonthIndex(std::size_t y, int month, bool leap) noexcept {
-  const int leap_month = data::kYearLeapMonth[y];
+  const int leap_month = Months::kYearLeapMonth[y];
   const int after_leap = static_cast<int>(leap) |
                          (static_cast<int>(leap_month != 0) & static_cast<int>(month > leap_month));
-  return data::kYearFirstMonth[y] + (month - 1) + after_leap;
+  return Months::kYearFirstMonth[y] + (month - 1) + after_leap;
 }
 
 constexpr bool InRange(std::chrono::sys_days day) noexcept {
@@ -211,16 +233,50 @@ requires(!std::chrono::treat_as_floating_point_v<typename Duration::rep> &&
   return std::chrono::local_days{utc_date + days{next_date ? 1 : 0}};
 }
 
-// The lunar date of a civil date from 1 January 1900 to 31 December 2200.
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::sys_days day) noexcept {
-  if (!detail::InRange(day)) return std::nullopt;
-  const auto since =
-      static_cast<std::uint32_t>((day - (detail::kMonthBase - std::chrono::days{1})).count());
-  const detail::MonthRecord month = detail::MonthHolding(since);
+namespace detail {
+
+// ToLunar and ToGregorian below, for any calendar's months.
+template <class Months>
+constexpr std::optional<LunarDate> LunarDateOf(std::chrono::sys_days day) noexcept {
+  if (!InRange(day)) return std::nullopt;
+  constexpr std::chrono::sys_days kDayBefore{std::chrono::days{Months::kMonthBase - 1}};
+  const auto since = static_cast<std::uint32_t>((day - kDayBefore).count());
+  const MonthRecord month = MonthHolding<Months>(since);
   return LunarDate{.year = month.Year(),
                    .month = month.Number(),
                    .leap = month.Leap(),
                    .day = static_cast<int>(since - month.First())};
+}
+
+template <class Months>
+constexpr std::optional<std::chrono::sys_days> DayOf(const LunarDate& date) noexcept {
+  // Fields as offsets, unsigned: one comparison bounds each, for every int.
+  const unsigned y = static_cast<unsigned>(date.year) - static_cast<unsigned>(kYearBase);
+  const unsigned m = static_cast<unsigned>(date.month) - 1U;
+  if (y > static_cast<unsigned>(kLastYear - kYearBase) || m > 11U) return std::nullopt;
+  const int leap_month = Months::kYearLeapMonth[y];
+  const auto i = static_cast<unsigned>(MonthIndex<Months>(y, date.month, date.leap));
+  // The month and the next one, which ends it.
+  if (i >= Months::kMonthCount - 1) return std::nullopt;
+  const std::uint32_t first = MonthRecordAt<Months>(i).First();
+  const std::uint32_t length = MonthRecordAt<Months>(i + 1).First() - first;
+  const unsigned d = static_cast<unsigned>(date.day) - 1U;
+  const std::uint32_t offset = first + d;
+  constexpr std::chrono::sys_days kBase{std::chrono::days{Months::kMonthBase}};
+  constexpr auto kLast = static_cast<std::uint32_t>((kLastDay - kBase).count());
+  // The rest decided at once: branches taken apart would cost more than the
+  // work they could save.
+  const bool exists = (!date.leap || leap_month == date.month) & (d < length) & (offset <= kLast);
+  std::optional<std::chrono::sys_days> day;
+  if (exists) day.emplace(kBase + std::chrono::days{offset});
+  return day;
+}
+
+}  // namespace detail
+
+// The lunar date of a civil date from 1 January 1900 to 31 December 2200.
+[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::sys_days day) noexcept {
+  return detail::LunarDateOf<detail::ChineseMonths>(day);
 }
 
 [[nodiscard]] constexpr std::optional<LunarDate> ToLunar(
@@ -244,25 +300,7 @@ template <detail::OtherCivilDate Date>
 // nothing is moved to another day (see Normalize in nongli/arithmetic.h for that).
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> ToGregorian(
     const LunarDate& date) noexcept {
-  // Fields as offsets, unsigned: one comparison bounds each, for every int.
-  const unsigned y = static_cast<unsigned>(date.year) - static_cast<unsigned>(detail::kYearBase);
-  const unsigned m = static_cast<unsigned>(date.month) - 1U;
-  if (y > static_cast<unsigned>(kLastYear - detail::kYearBase) || m > 11U) return std::nullopt;
-  const int leap_month = data::kYearLeapMonth[y];
-  const auto i = static_cast<unsigned>(detail::MonthIndex(y, date.month, date.leap));
-  // The month and the next one, which ends it.
-  if (i >= data::kMonthCount - 1) return std::nullopt;
-  const std::uint32_t first = detail::MonthRecordAt(i).First();
-  const std::uint32_t length = detail::MonthRecordAt(i + 1).First() - first;
-  const unsigned d = static_cast<unsigned>(date.day) - 1U;
-  const std::uint32_t offset = first + d;
-  // The rest decided at once: branches taken apart would cost more than the
-  // work they could save.
-  const bool exists =
-      (!date.leap || leap_month == date.month) & (d < length) & (offset <= detail::kLastOffset);
-  std::optional<std::chrono::sys_days> day;
-  if (exists) day.emplace(detail::kMonthBase + std::chrono::days{offset});
-  return day;
+  return detail::DayOf<detail::ChineseMonths>(date);
 }
 
 constexpr bool LunarDate::ok() const noexcept { return ToGregorian(*this).has_value(); }

@@ -18,48 +18,11 @@
 #include "calendar_data.h"
 #include "instant_data.h"
 #include "lunar.h"
+#include "month_tables.h"
 
 namespace nongli {
 
-// A lunar month: its lunar year, number 1..12 and leap mark, ordered in time
-// as LunarDate is.
-struct LunarMonth {
-  int year = 0;
-  int month = 0;
-  LeapMark leap = false;
-
-  friend constexpr bool operator==(const LunarMonth&, const LunarMonth&) = default;
-  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
-  friend constexpr std::strong_ordering operator<=>(const LunarMonth&, const LunarMonth&) = default;
-};
-
 namespace detail {
-
-// Where a lunar month stands in data::kMonths, if the calendar has it (its
-// first day may lie after kLastDay: the last entry only closes the month
-// before it).
-constexpr std::optional<std::size_t> FindMonth(int year, int month, bool leap) noexcept {
-  if (year < kYearBase || year > kLastYear || month < 1 || month > 12) return std::nullopt;
-  const auto y = static_cast<std::size_t>(year - kYearBase);
-  if (leap && data::kYearLeapMonth[y] != month) return std::nullopt;
-  const int i = MonthIndex(y, month, leap);
-  if (i < 0 || static_cast<std::size_t>(i) >= data::kMonthCount) return std::nullopt;
-  return static_cast<std::size_t>(i);
-}
-
-// The first day of month i, and its length (the last month has none).
-constexpr std::chrono::sys_days FirstDayOf(std::size_t i) noexcept {
-  return kMonthBase + std::chrono::days{MonthRecordAt(i).First()};
-}
-constexpr std::optional<int> LengthOf(std::size_t i) noexcept {
-  if (i + 1 >= data::kMonthCount) return std::nullopt;
-  return static_cast<int>(MonthRecordAt(i + 1).First() - MonthRecordAt(i).First());
-}
-
-constexpr LunarMonth MonthAt(std::size_t i) noexcept {
-  const MonthRecord m = MonthRecordAt(i);
-  return {.year = m.Year(), .month = m.Number(), .leap = m.Leap()};
-}
 
 // The new moon that begins month i, in seconds from 00:00 at UTC+8 of its
 // first day.
@@ -68,6 +31,9 @@ constexpr std::chrono::seconds NewMoonSeconds(std::size_t i) noexcept {
   return std::chrono::seconds{Bytes24(bytes)};
 }
 
+static_assert(std::size(data::kYearLeapMonth) == kLunarYears);
+static_assert(std::size(data::kYearFirstMonth) == kLunarYears);
+
 }  // namespace detail
 
 // The length of a lunar month, 29 or 30 days; nothing for a month that the
@@ -75,94 +41,40 @@ constexpr std::chrono::seconds NewMoonSeconds(std::size_t i) noexcept {
 // calendar.
 [[nodiscard]] constexpr std::optional<int> LunarMonthLength(int year, int month,
                                                             bool leap = false) noexcept {
-  const auto i = detail::FindMonth(year, month, leap);
-  if (!i || !detail::LengthOf(*i)) return std::nullopt;
-  if (detail::FirstDayOf(*i) > kLastDay || detail::FirstDayOf(*i + 1) <= kFirstDay) {
-    return std::nullopt;
-  }
-  return detail::LengthOf(*i);
+  return detail::MonthLength<detail::ChineseMonths>(year, month, leap);
 }
-
-// The lunar years the calendar touches: 1899, whose 12th month holds
-// 1900-01-01 to 1900-01-30, to 2200, which holds 2200-12-31.  The year queries
-// below answer for each of them, whole (1899 from its new year 1899-02-10,
-// 2200 to its last day 2201-02-03), and for no other.
-inline constexpr int kFirstLunarYear = detail::kYearBase;
-inline constexpr int kLastLunarYear = kLastYear;
-
-namespace detail {
-inline constexpr std::size_t kLunarYears =
-    static_cast<std::size_t>(kLastLunarYear - kFirstLunarYear) + 1;
-static_assert(std::size(data::kYearLeapMonth) == kLunarYears);
-static_assert(std::size(data::kYearFirstMonth) == kLunarYears);
-
-// A lunar year's place in the lists of lunar years, when the calendar has it.
-// (Compared before anything is subtracted: defined for every int.)
-constexpr std::optional<std::size_t> LunarYearIndex(int lunar_year) noexcept {
-  if (lunar_year < kFirstLunarYear || lunar_year > kLastLunarYear) return std::nullopt;
-  return static_cast<std::size_t>(lunar_year - kFirstLunarYear);
-}
-
-// The first day of lunar year y (an index of LunarYearIndex) and of the year
-// after it.  The first year's 1st month and the 1st month after the last
-// year lie outside data::kMonths: the data gives their days apart.
-constexpr std::chrono::sys_days NewYearOf(std::size_t y) noexcept {
-  if (y == 0) return kMonthBase + std::chrono::days{data::kFirstYearNewYear};
-  return FirstDayOf(static_cast<std::size_t>(data::kYearFirstMonth[y]));
-}
-constexpr std::chrono::sys_days NewYearAfter(std::size_t y) noexcept {
-  if (y + 1 == kLunarYears) {
-    return kMonthBase + std::chrono::days{data::kAfterLastYearNewYear};
-  }
-  return NewYearOf(y + 1);
-}
-}  // namespace detail
 
 // The month followed by the leap month of a lunar year, 1..12; nothing when
 // the year has no leap month or is not one of kFirstLunarYear..kLastLunarYear
 // (MonthsInLunarYear tells the two apart: 12 or 13 months, or nothing).
 [[nodiscard]] constexpr std::optional<int> LeapMonth(int lunar_year) noexcept {
-  const std::optional<std::size_t> y = detail::LunarYearIndex(lunar_year);
-  if (!y || data::kYearLeapMonth[*y] == 0) return std::nullopt;
-  return data::kYearLeapMonth[*y];
+  return detail::LeapMonthOf<detail::ChineseMonths>(lunar_year);
 }
 
 // The lunar new year, the first day of the 1st month, of a lunar year of
 // kFirstLunarYear..kLastLunarYear: 1899-02-10 for 1899 (before the calendar's
 // first day: ToLunar has no date for it), 2024-02-10 for 2024.
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> LunarNewYear(int lunar_year) noexcept {
-  const std::optional<std::size_t> y = detail::LunarYearIndex(lunar_year);
-  if (!y) return std::nullopt;
-  return detail::NewYearOf(*y);
+  return detail::NewYearIn<detail::ChineseMonths>(lunar_year);
 }
 
 // The number of months (12 or 13) and of days (353..355 or 383..385) of a
 // lunar year of kFirstLunarYear..kLastLunarYear, the whole year: for 1899 and
 // 2200 too, whose first and last months lie partly outside the calendar's days.
 [[nodiscard]] constexpr std::optional<int> MonthsInLunarYear(int lunar_year) noexcept {
-  const std::optional<std::size_t> y = detail::LunarYearIndex(lunar_year);
-  if (!y) return std::nullopt;
-  return data::kYearLeapMonth[*y] == 0 ? 12 : 13;
+  return detail::MonthsIn<detail::ChineseMonths>(lunar_year);
 }
 [[nodiscard]] constexpr std::optional<int> DaysInLunarYear(int lunar_year) noexcept {
-  const std::optional<std::size_t> y = detail::LunarYearIndex(lunar_year);
-  if (!y) return std::nullopt;
-  return static_cast<int>((detail::NewYearAfter(*y) - detail::NewYearOf(*y)).count());
+  return detail::DaysIn<detail::ChineseMonths>(lunar_year);
 }
 
 // The lunar month after and before a month, when both have days in the
 // calendar.
 [[nodiscard]] constexpr std::optional<LunarMonth> NextLunarMonth(const LunarMonth& m) noexcept {
-  if (!LunarMonthLength(m.year, m.month, m.leap)) return std::nullopt;
-  const std::size_t i = *detail::FindMonth(m.year, m.month, m.leap) + 1;
-  if (detail::FirstDayOf(i) > kLastDay) return std::nullopt;
-  return detail::MonthAt(i);
+  return detail::MonthAfter<detail::ChineseMonths>(m);
 }
 [[nodiscard]] constexpr std::optional<LunarMonth> PreviousLunarMonth(const LunarMonth& m) noexcept {
-  if (!LunarMonthLength(m.year, m.month, m.leap)) return std::nullopt;
-  const std::size_t i = *detail::FindMonth(m.year, m.month, m.leap);
-  if (i == 0) return std::nullopt;
-  return detail::MonthAt(i - 1);
+  return detail::MonthBefore<detail::ChineseMonths>(m);
 }
 
 // The instant (UTC) of the new moon that begins a lunar month of the calendar.

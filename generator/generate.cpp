@@ -12,6 +12,7 @@
 //   nongli_generate --observed-delta-t   lists the month starts and term days
 //                                        that the observed ΔT moved from where
 //                                        the polynomial ΔT put them
+//   nongli_generate --delta-t-table      prints ΔT (s) every tenth of a year
 //   nongli_generate --regional           lists the months of Korea and Vietnam
 //                                        that differ from China's
 //   nongli_generate --holidays DIR       writes DIR/include/nongli/holiday_data.h
@@ -895,6 +896,15 @@ int Run(int argc, char** argv) {
                      BuildCalendar(ephemeris));
     return 0;
   }
+  if (args.size() == 1 && args[0] == "--delta-t-table") {
+    // ΔT every tenth of a year over the sky's years, for another ephemeris to
+    // be given the same Earth rotation.
+    for (int tenth = kFirstSkyYear * 10; tenth <= (kLastSkyYear + 1) * 10; ++tenth) {
+      const double year = tenth / 10.0;
+      std::cout << year << ' ' << sky::DeltaTForYear(year) << '\n';
+    }
+    return 0;
+  }
   if (args.size() == 1 && args[0] == "--regional") {
     const Calendars c = GenerateAll(timer);
     std::cout << "Korea from 1929:\n";
@@ -913,7 +923,7 @@ int Run(int argc, char** argv) {
   }
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
     std::cerr << "usage: nongli_generate DIR | --holidays DIR | --delta-t SECONDS | "
-                 "--observed-delta-t | --compiled-terms | --regional\n";
+                 "--observed-delta-t | --compiled-terms | --regional | --delta-t-table\n";
     return 2;
   }
   // The holidays first: a fault in their file stops the run before the sky.

@@ -1,11 +1,14 @@
 // The generated instants against a second ephemeris, the npm package
-// astronomy-engine (VSOP87 and its own lunar theory, the same ΔT model up to
-// 2150 as the generator): every new moon and every 15° of the Sun's apparent
-// longitude in the data, found again one after another by astronomy-engine,
-// must match in number and lie within the bounds below.  Prints the largest
-// and median differences, and the days on which the two would differ.
+// astronomy-engine (VSOP87 and its own lunar theory), given the generator's ΔT
+// (nongli_generate --delta-t-table: every tenth of a year, linear between) so
+// that the two differ by their ephemerides alone: every new moon and every
+// 15° of the Sun's apparent longitude in the data, found again one after
+// another by astronomy-engine, must match in number and lie within the bounds
+// below.  Prints the largest and median differences, and the days on which
+// the two would differ.
 //
-//   NODE_PATH=DIR/node_modules node astronomy_engine_crosscheck.js calendar_data.h instant_data.h
+//   NODE_PATH=DIR/node_modules node astronomy_engine_crosscheck.js calendar_data.h instant_data.h \
+//     delta_t_table.txt
 'use strict';
 
 const fs = require('fs');
@@ -59,6 +62,21 @@ function Median(values) {
 }
 
 function Seconds(time) { return time.date.getTime() / 1000; }
+
+// The generator's ΔT, by decimal year.
+const deltaT = fs.readFileSync(process.argv[4], 'utf8').trim().split('\n').map((line) => {
+  const [year, seconds] = line.split(' ').map(Number);
+  return {year, seconds};
+});
+if (deltaT.length < 2) throw new Error('no ΔT table');
+Astronomy.SetDeltaTFunction((ut) => {
+  const year = 2000 + ut / 365.25;
+  const step = deltaT[1].year - deltaT[0].year;
+  const i = Math.min(Math.max(Math.floor((year - deltaT[0].year) / step), 0), deltaT.length - 2);
+  const a = deltaT[i];
+  const b = deltaT[i + 1];
+  return a.seconds + (b.seconds - a.seconds) * (year - a.year) / (b.year - a.year);
+});
 
 const text = fs.readFileSync(process.argv[2], 'utf8');
 const instantText = fs.readFileSync(process.argv[3], 'utf8');

@@ -71,6 +71,13 @@ subprojects() {
 # The PostgreSQL extension, staged by its install rule (DESTDIR), in a
 # PostgreSQL 15 server of the test's own on a private socket.
 postgresql() {
+  # The server runs as the user postgres, who must pass through / to reach its
+  # programs: a root folder closed to other users (as a root unpacked into a
+  # private folder has it) is opened for passage alone (o+x).
+  if ! runuser -u postgres -- test -x /usr/lib/postgresql; then
+    echo "/ is closed to other users: opened for passage (chmod o+x /)"
+    chmod o+x /
+  fi
   rm -rf build/postgresql/stage
   DESTDIR=$PWD/build/postgresql/stage cmake --install build --component postgresql >/dev/null
   bash tests/postgresql_test.sh build/postgresql/stage build/tests/nongli_sql_expected

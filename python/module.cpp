@@ -158,12 +158,12 @@ constexpr bool kNumpyLayout = nongli::detail::kLunarDateWords;
 py::module_ Numpy() { return py::module_::import("numpy"); }
 
 py::dtype LunarDtype() {
-  py::dict spec;
-  spec["names"] = py::make_tuple("year", "month", "leap", "day");
-  spec["formats"] = py::make_tuple("<i4", "<i4", "?", "<i4");
-  spec["offsets"] = py::make_tuple(0, 4, 8, 12);
-  spec["itemsize"] = 16;
-  return py::dtype::from_args(spec);
+  py::dict fields;
+  fields["names"] = py::make_tuple("year", "month", "leap", "day");
+  fields["formats"] = py::make_tuple("<i4", "<i4", "?", "<i4");
+  fields["offsets"] = py::make_tuple(0, 4, 8, 12);
+  fields["itemsize"] = 16;
+  return py::dtype::from_args(fields);
 }
 
 // A datetime64 array of any unit as a C-ordered array of int64 day counts

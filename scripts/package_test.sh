@@ -21,7 +21,7 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 echo "installed: $(cd "$work/prefix" && find . -type f | sort | tr '\n' ' ')"
 
 # The core is exception-free: no header of it throws.  format.h alone, the
-# bridge to std::format (not part of calendar.h), reports a bad format spec as
+# bridge to std::format (not part of calendar.h), reports a bad format string as
 # the standard asks, by std::format_error.
 if grep -rnw throw "$work/prefix/include/nongli" --exclude=format.h; then
   fail "an installed header throws"

@@ -51,8 +51,8 @@ int main() {
          "a Chinese character is two columns wide");
   bool refused = false;
   try {
-    const std::string_view spec = "{:X}";
-    (void)std::vformat(spec, std::make_format_args(duanwu));
+    const std::string_view unknown = "{:X}";
+    (void)std::vformat(unknown, std::make_format_args(duanwu));
   } catch (const std::format_error&) {
     refused = true;
   }

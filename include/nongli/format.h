@@ -33,14 +33,14 @@ struct std::formatter<nongli::LunarDate, char> {
   constexpr std::format_parse_context::iterator parse(std::format_parse_context& context) {
     auto end = context.begin();
     while (end != context.end() && *end != '}') ++end;
-    std::string_view spec{context.begin(), end};
-    if (!spec.empty() && (spec.back() == 'C' || spec.back() == 'T')) {
-      script_ = spec.back() == 'T' ? nongli::Script::Traditional : nongli::Script::Simplified;
+    std::string_view wanted{context.begin(), end};
+    if (!wanted.empty() && (wanted.back() == 'C' || wanted.back() == 'T')) {
+      script_ = wanted.back() == 'T' ? nongli::Script::Traditional : nongli::Script::Simplified;
       chinese_ = true;
-      spec.remove_suffix(1);
+      wanted.remove_suffix(1);
     }
     // The rest is a string's fill, alignment and width.
-    std::format_parse_context rest{spec};
+    std::format_parse_context rest{wanted};
     if (text_.parse(rest) != rest.end()) {
       throw std::format_error("a lunar date's format is [[fill]align][width][C|T]");
     }

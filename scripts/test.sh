@@ -111,8 +111,15 @@ lint() {
   bash scripts/lint.sh build-clang
 }
 
+# The README is Debian 12's: its python3 is Debian's (where python3-numpy is),
+# whichever interpreter comes first on this PATH.
 readme() {
-  python3 scripts/check_readme.py
+  local bin status=0
+  bin=$(mktemp -d)
+  ln -s /usr/bin/python3 "$bin/python3"
+  PATH="$bin:$PATH" /usr/bin/python3 scripts/check_readme.py || status=$?
+  rm -rf "$bin"
+  return "$status"
 }
 
 SECONDS=0

@@ -515,8 +515,8 @@ were computed in advance). Where the published day is not the day of the
 instant computed today, the calendar keeps the published day and the instant
 as computed (`data/published_terms.h`; `SolarTermDayDepartsFromInstant`
 says so): 1912 小雪, 1913 秋分 and 1979 大寒, the last within this list. The
-Hong Kong Observatory's tables are checked where the project can cite them
-(the three days at the end of this page); the examples of the national
+Hong Kong Observatory's tables and notes are checked where the project can
+cite them (the days at the end of this page); the examples of the national
 standard (GB/T 33661-2017) are not held here, and no day is checked against
 them. The days after )"
       << kLastPublishedYear << R"( follow the instant computed today.
@@ -593,16 +593,31 @@ Every other month start and term day of those years stays on its day unless
   out << R"(
 ## Hong Kong's tables
 
-The Hong Kong Observatory's tables put the first day of the 9th month of 2057 on
-2057-09-28, and footnote 2057-09-28, 2089-09-04 and 2097-08-07 as possibly a
-day off. Here:
+The Hong Kong Observatory's conversion tables (1901..2100,
+https://www.hko.gov.hk/en/gts/time/conversion.htm) put the first day of the
+9th month of 2057 on 2057-09-28, and footnote as possibly a day off the new
+moons of 2057-09-28, 2089-09-04 and 2097-08-07 and the terms 冬至 2021, 春分
+2051, 立春 2083 and 春分 2084. Here:
 
-- 2057-09-28: )"
-      << AroundDay(c, 2057, 9, 28) << R"(.
-- 2089-09-04: )"
-      << AroundDay(c, 2089, 9, 4) << R"(.
-- 2097-08-07: )"
-      << AroundDay(c, 2097, 8, 7) << ".\n";
+)";
+  struct Footnoted {
+    int year;
+    unsigned month;
+    unsigned day;
+  };
+  for (const Footnoted f : {Footnoted{2057, 9, 28}, Footnoted{2089, 9, 4}, Footnoted{2097, 8, 7},
+                            Footnoted{2021, 12, 21}, Footnoted{2051, 3, 20}, Footnoted{2083, 2, 3},
+                            Footnoted{2084, 3, 20}}) {
+    out << "- " << f.year << '-' << (f.month < 10 ? "0" : "") << f.month << '-'
+        << (f.day < 10 ? "0" : "") << f.day << ": " << AroundDay(c, f.year, f.month, f.day)
+        << ".\n";
+  }
+  out << R"(
+The Observatory's note "Which day is the Tuen Ng Festival for this year
+(2013)?" (3 May 2013) puts the first day of the 5th month of 2013 on
+2013-06-08, as its almanac and the official almanac of mainland China do,
+where folk calendars (and the compiled tables) have 2013-06-09. Here: )"
+      << AroundDay(c, 2013, 6, 8) << ".\n";
   return out.str();
 }
 

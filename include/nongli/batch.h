@@ -89,12 +89,28 @@ constexpr std::size_t Walk(std::span<const std::chrono::sys_days> days, std::spa
       const std::chrono::sys_days* day = days.data() + i;
       const std::chrono::sys_days* const end = days.data() + n;
       Out* answer = out.data() + i;
-      std::uint64_t after = DaysAfter(*day, first);
-      do {
+      // Four days at a time while all four lie in the window (one test for
+      // the four, no branch between their answers), then one at a time; the
+      // day at `i` lies there, so each pass answers at least one.
+      while (end - day >= 4) {
+        const std::uint64_t a0 = DaysAfter(day[0], first);
+        const std::uint64_t a1 = DaysAfter(day[1], first);
+        const std::uint64_t a2 = DaysAfter(day[2], first);
+        const std::uint64_t a3 = DaysAfter(day[3], first);
+        if (!((a0 < length) & (a1 < length) & (a2 < length) & (a3 < length))) break;
+        window.Put(a0, answer[0]);
+        window.Put(a1, answer[1]);
+        window.Put(a2, answer[2]);
+        window.Put(a3, answer[3]);
+        day += 4;
+        answer += 4;
+      }
+      std::uint64_t after = 0;
+      while (day != end && (after = DaysAfter(*day, first)) < length) {
         window.Put(after, *answer);
         ++day;
         ++answer;
-      } while (day != end && (after = DaysAfter(*day, first)) < length);
+      }
       i = static_cast<std::size_t>(day - days.data());
     }
     if (misses > kScattered) {
@@ -262,8 +278,9 @@ constexpr TermWindow TermWindowOf(std::chrono::sys_days day) noexcept {
 // not ok()) for a day outside 1900-01-01..2200-12-31.
 constexpr std::size_t ToLunar(std::span<const std::chrono::sys_days> days,
                               std::span<LunarDate> dates) noexcept {
-  return detail::Walk(days, dates, detail::MonthWindowOf,
-                      [](std::chrono::sys_days day) { return ToLunar(day).value_or(LunarDate{}); });
+  return detail::Walk(
+      days, dates, [](std::chrono::sys_days day) { return detail::MonthWindowOf(day); },
+      [](std::chrono::sys_days day) { return ToLunar(day).value_or(LunarDate{}); });
 }
 
 // The Gregorian day of each lunar date, as ToGregorian(date) gives it; kNoDay
@@ -311,17 +328,20 @@ constexpr std::size_t ToGregorian(std::span<const LunarDate> dates,
 // it; none on the other days and outside the calendar.
 constexpr std::size_t SolarTermOn(std::span<const std::chrono::sys_days> days,
                                   std::span<std::optional<int>> terms) noexcept {
-  return detail::Walk(days, terms, detail::TermWindowOf, [](std::chrono::sys_days day) {
-    return detail::InRange(day) ? SolarTermOn(std::chrono::year_month_day{day}) : std::nullopt;
-  });
+  return detail::Walk(
+      days, terms, [](std::chrono::sys_days day) { return detail::TermWindowOf(day); },
+      [](std::chrono::sys_days day) {
+        return detail::InRange(day) ? SolarTermOn(std::chrono::year_month_day{day}) : std::nullopt;
+      });
 }
 
 // The lunar festival of each day, as LunarFestivalOn(day) gives it; none on
 // the other days and outside the calendar.
 constexpr std::size_t LunarFestivalOn(std::span<const std::chrono::sys_days> days,
                                       std::span<std::optional<LunarFestival>> festivals) noexcept {
-  return detail::Walk(days, festivals, detail::FestivalWindowOf,
-                      [](std::chrono::sys_days day) { return LunarFestivalOn(day); });
+  return detail::Walk(
+      days, festivals, [](std::chrono::sys_days day) { return detail::FestivalWindowOf(day); },
+      [](std::chrono::sys_days day) { return LunarFestivalOn(day); });
 }
 
 }  // namespace nongli

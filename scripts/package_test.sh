@@ -5,7 +5,8 @@
 # built, lunar_date on good and bad arguments too.  Then the headers' own
 # checks: the folder include/nongli copied alone compiles and runs; C++17 stops
 # at exactly one error naming C++20 for every header; and pkg-config leaves
-# the consumer's standard alone (-std=c++23 stays).
+# the consumer's standard alone (-std=c++23 stays).  Last the SQLite
+# extension installed by its component, where the build folder has it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -151,4 +152,20 @@ if c++ -std=c++23 -fsyntax-only -x c++ /dev/null 2>/dev/null; then
   echo "C++23: pkg-config's flags keep the consumer's standard"
 else
   echo "C++23: the compiler has none; not checked"
+fi
+
+# The SQLite extension by its component, where the build folder has it:
+# nongli.so alone, into the prefix's libdir/sqlite3, and the sqlite3 shell
+# loads it from there (2025-01-28, 除夕, a day off of 春节).
+if grep -qx 'NONGLI_SQLITE:BOOL=ON' "$build/CMakeCache.txt" && command -v sqlite3 >/dev/null; then
+  libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+  cmake --install "$build" --component sqlite --prefix "$work/sqlite" >/dev/null
+  installed=$(cd "$work/sqlite" && find . -type f -printf '%P\n')
+  [[ "$installed" == "$libdir/sqlite3/nongli.so" ]] ||
+    fail "--component sqlite installed '$installed', not $libdir/sqlite3/nongli.so"
+  answer=$(sqlite3 -cmd ".load $work/sqlite/$libdir/sqlite3/nongli" :memory: \
+    "SELECT nongli_holiday('2025-01-28'), nongli_lunar('2024-02-10')") ||
+    fail "sqlite3 could not load the installed extension"
+  [[ "$answer" == "春节|2024-01-01" ]] || fail "the installed SQLite extension answered '$answer'"
+  echo "SQLite: --component sqlite installs $libdir/sqlite3/nongli.so alone; sqlite3 loads it: $answer"
 fi

@@ -3,10 +3,10 @@
 # temporary cluster listening on a private socket alone (no TCP), the
 # extension loaded from where `cmake --install` staged it (DESTDIR), so that
 # nothing of the system changes.  Checks known days and errors byte for byte
-# through psql, every day of the calendar against the core's answers, the
-# functions' marks, an index on an expression, a parallel plan that runs them
-# in its workers, a non-UTF-8 database and a database owner who is not a
-# superuser; then stops the server.
+# through psql, every day of the calendar and of the holidays' years against
+# the core's answers, the functions' marks, an index on an expression, a
+# parallel plan that runs them in its workers, a non-UTF-8 database and a
+# database owner who is not a superuser; then stops the server.
 #
 #   bash tests/postgresql_test.sh STAGE EXPECTED
 #
@@ -102,14 +102,37 @@ SELECT nongli_gregorian(E'2023-13-01\\n');" \
 check malformed-date 3 "SELECT nongli_lunar('2024-13-01');" \
 "psql:<stdin>:3: ERROR:  22008"
 
+# China's days off and working days, as the State Council's notices set
+# them: 2025-01-26, a Sunday, worked for 春节; 2025-01-28, 除夕, a day off of
+# 春节 (the eve is one from 2025), which lasts to 02-04; 2024's 国庆节 from
+# 10-01 to 10-07; 2024's 251 working days, counted either way.  A day beyond
+# the data (2000, 2100, infinity) is NULL, never a guess from the weekdays; a
+# span that holds no day counts none.
+check holidays 0 "SELECT nongli_is_workday('2025-01-26'), nongli_holiday('2025-01-26'), nongli_is_workday('2025-01-25'), nongli_next_workday('2025-01-25');
+SELECT nongli_is_workday('2025-01-28'), nongli_holiday('2025-01-28'), nongli_next_workday('2025-01-27'), pg_typeof(nongli_next_workday('2025-01-27'));
+SELECT nongli_holiday('2024-10-01'), nongli_holiday('2024-10-07'), nongli_is_workday('2024-10-07'), nongli_next_workday('2024-09-30'), nongli_holiday('2024-10-08');
+SELECT nongli_workdays_between('2024-01-01', '2025-01-01'), nongli_workdays_between('2025-01-01', '2024-01-01'), pg_typeof(nongli_workdays_between('2024-01-01', '2025-01-01'));
+SELECT nongli_is_workday('2100-06-01'), nongli_is_workday('2000-01-04'), nongli_holiday('2100-10-01'), nongli_next_workday('2100-06-01'), nongli_workdays_between('2024-01-01', '2100-06-01');
+SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_workdays_between('20000-01-01', '20000-01-01'), nongli_workdays_between('2024-01-01', '20000-01-01'), nongli_is_workday('infinity'), nongli_next_workday('-infinity'), nongli_workdays_between('infinity', 'infinity');" \
+"t|NULL|f|2025-01-26
+f|春节|2025-02-05|date
+国庆节|国庆节|f|2024-10-08|NULL
+251|-251|integer
+NULL|NULL|NULL|NULL|NULL
+0|0|NULL|NULL|NULL|NULL"
+
 # The marks: IMMUTABLE, STRICT, PARALLEL SAFE, each function.
 check marks 0 "SELECT proname, provolatile, proisstrict, proparallel FROM pg_proc
 WHERE proname LIKE 'nongli%' ORDER BY proname;" \
 "nongli_festival|i|t|s
 nongli_gregorian|i|t|s
+nongli_holiday|i|t|s
+nongli_is_workday|i|t|s
 nongli_lunar|i|t|s
 nongli_lunar_name|i|t|s
-nongli_term|i|t|s"
+nongli_next_workday|i|t|s
+nongli_term|i|t|s
+nongli_workdays_between|i|t|s"
 
 # Every day of the calendar, against the core's answers.
 "$expected" >"$work/want"
@@ -123,6 +146,22 @@ if ! cmp -s "$work/got" "$work/want"; then
   failures=$((failures + 1))
 fi
 echo "every day: $(wc -l <"$work/got") days compared"
+
+# Every day of the holidays' years and a month either side, against the
+# core's answers.
+"$expected" holidays >"$work/want"
+first=$(head -1 "$work/want" | cut -d'|' -f1)
+last=$(tail -1 "$work/want" | cut -d'|' -f1)
+"${psql[@]}" -A -t -F '|' -P null='\N' -c "SELECT d, nongli_is_workday(d)::int, nongli_holiday(d),
+  nongli_next_workday(d), nongli_workdays_between(d, d + 7), nongli_workdays_between(d + 40, d)
+  FROM generate_series(date '$first', date '$last', interval '1 day') AS g(t),
+       LATERAL (SELECT t::date AS d) AS day" >"$work/got"
+if ! cmp -s "$work/got" "$work/want"; then
+  echo "FAIL every-holiday-day: the answers differ from the core's:"
+  diff "$work/want" "$work/got" | head -20
+  failures=$((failures + 1))
+fi
+echo "holidays: $(wc -l <"$work/got") days compared ($first to $last)"
 
 # A table of every day: an index on the lunar date is used, and a parallel
 # plan runs the functions in its workers.  The Spring Festival falls once in
@@ -159,6 +198,18 @@ if ! grep -q "Workers Launched: [12]" "$work/analyze"; then
 fi
 check parallel-count 0 "$parallel
 SELECT count(*) FROM days WHERE nongli_festival(d) = '春节';" "301"
+# The holiday functions too: 2024's 251 working days, counted in the workers.
+check parallel-holidays 0 "$parallel
+EXPLAIN (COSTS OFF) SELECT count(*) FROM days WHERE nongli_is_workday(d) AND nongli_holiday(d) IS NULL
+  AND nongli_workdays_between(d, nongli_next_workday(d)) = 1 AND d BETWEEN '2024-01-01' AND '2024-12-31';
+SELECT count(*) FROM days WHERE nongli_is_workday(d) AND nongli_holiday(d) IS NULL
+  AND nongli_workdays_between(d, nongli_next_workday(d)) = 1 AND d BETWEEN '2024-01-01' AND '2024-12-31';" \
+"Aggregate
+  ->  Gather
+        Workers Planned: 2
+        ->  Parallel Seq Scan on days
+              Filter: (nongli_is_workday(d) AND (nongli_holiday(d) IS NULL) AND (d >= '2024-01-01'::date) AND (d <= '2024-12-31'::date) AND (nongli_workdays_between(d, nongli_next_workday(d)) = 1))
+251"
 
 # A database in another encoding (GB18030's EUC_CN subset): text converted
 # both ways (psql asks for UTF-8).

@@ -2,6 +2,8 @@
 // the core's own writers write them, error values quoted safely.
 #include "sql/common/sql_text.h"
 
+#include "sql/common/sql_holidays.h"
+
 #include <gtest/gtest.h>
 #include <nongli/iso_date.h>
 
@@ -139,6 +141,20 @@ TEST(SqlText, AnswersKnownDays) {
   EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{2024y / 2 / 10})->view(), "甲辰年正月初一");
   EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{2023y / 3 / 22})->view(), "癸卯年闰二月初一");
   EXPECT_EQ(nongli::sql::LunarNameOf(sys_days{1899y / 12 / 31}), std::nullopt);
+}
+
+// The holiday functions' days are the days a date's text names, from
+// PostgreSQL's date as from SQLite's text: the same answers in both.
+TEST(SqlText, HolidayDaysAreTheTextsDays) {
+  EXPECT_EQ(nongli::sql::ParseDate("0000-01-01"), year_month_day{nongli::sql::kFirstTextDay});
+  EXPECT_EQ(nongli::sql::ParseDate("9999-12-31"), year_month_day{nongli::sql::kLastTextDay});
+  // Beyond the data at either end: nothing, and a span holding no day counts none.
+  EXPECT_EQ(nongli::sql::IsWorkdayOf(nongli::sql::kFirstTextDay), std::nullopt);
+  EXPECT_EQ(nongli::sql::NextWorkdayOf(nongli::sql::kLastTextDay), std::nullopt);
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(nongli::sql::kLastTextDay, nongli::sql::kLastTextDay),
+            0);
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(nongli::sql::kFirstTextDay, nongli::sql::kLastTextDay),
+            std::nullopt);
 }
 
 TEST(SqlText, QuotesAnyValueOnOneLineOfUtf8) {

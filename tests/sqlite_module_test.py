@@ -1,6 +1,6 @@
 """The SQLite extension through Python's sqlite3 module: loaded as a program
 loads it, values in Python's types, errors as sqlite3's exceptions, and every
-day of the calendar against the core's answers.
+day of the calendar and of the holidays' years against the core's answers.
 
   python3 tests/sqlite_module_test.py EXTENSION EXPECTED
 
@@ -103,6 +103,50 @@ class SqliteModuleTest(unittest.TestCase):
             FROM days""").fetchall()
         got = "".join("|".join("\\N" if v is None else v for v in row) + "\n" for row in rows)
         self.assertEqual(len(rows), 109938)
+        self.assertTrue(got == want, "the answers differ from the core's")
+
+    def test_holidays_by_the_notices(self):
+        # 2025-01-26, a Sunday, was worked for 春节; 2025-01-28, 除夕, was a
+        # day off of 春节, which lasted to 02-04; 2024's 国庆节 ran from 10-01
+        # to 10-07; 2024 had 251 working days.  Python's types: int, str, None.
+        cases = [
+            ("SELECT nongli_is_workday(?)", ("2025-01-26",), 1),
+            ("SELECT nongli_is_workday(?)", ("2025-01-28",), 0),
+            ("SELECT nongli_holiday(?)", ("2025-01-28",), "春节"),
+            ("SELECT nongli_holiday(?)", ("2024-10-01",), "国庆节"),
+            ("SELECT nongli_holiday(?)", ("2025-01-26",), None),
+            ("SELECT nongli_next_workday(?)", ("2025-01-27",), "2025-02-05"),
+            ("SELECT nongli_workdays_between(?, ?)", ("2024-01-01", "2025-01-01"), 251),
+            ("SELECT nongli_workdays_between(?, ?)", ("2025-01-01", "2024-01-01"), -251),
+            # Beyond the data: NULL, not the weekday's guess.
+            ("SELECT nongli_is_workday(?)", ("2100-06-01",), None),
+            ("SELECT nongli_next_workday(?)", ("2100-06-01",), None),
+            ("SELECT nongli_workdays_between(?, ?)", ("2024-01-01", "2100-06-01"), None),
+        ]
+        for sql, arguments, answer in cases:
+            with self.subTest(sql=sql, arguments=arguments):
+                got = self.one(sql, *arguments)
+                self.assertEqual(got, answer)
+                self.assertIs(type(got), type(answer))
+        with self.assertRaises(sqlite3.OperationalError) as raised:
+            self.one("SELECT nongli_workdays_between(?, ?)", "2024-01-01", "2024")
+        self.assertEqual(str(raised.exception),
+                         "nongli_workdays_between: '2024' is not a date written YYYY-MM-DD")
+
+    def test_every_holiday_day_against_the_core(self):
+        want = subprocess.run([EXPECTED, "holidays"], capture_output=True, check=True,
+                              text=True).stdout
+        first, last = want.split("|", 1)[0], want.rsplit("\n", 2)[-2].split("|", 1)[0]
+        rows = self.db.execute("""
+            WITH RECURSIVE days(d) AS (
+              SELECT ? UNION ALL SELECT date(d, '+1 day') FROM days WHERE d < ?)
+            SELECT d, nongli_is_workday(d), nongli_holiday(d), nongli_next_workday(d),
+                   nongli_workdays_between(d, date(d, '+7 days')),
+                   nongli_workdays_between(date(d, '+40 days'), d)
+            FROM days""", (first, last)).fetchall()
+        got = "".join("|".join("\\N" if v is None else str(v) for v in row) + "\n"
+                      for row in rows)
+        self.assertGreater(len(rows), 365 * 20)
         self.assertTrue(got == want, "the answers differ from the core's")
 
     def test_an_index_on_the_lunar_date_is_used(self):

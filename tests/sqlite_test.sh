@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The SQLite extension through the sqlite3 shell, as a user runs it: SQL in,
 # the exact bytes of standard output and error and the exit status out; then
-# every day of the calendar against the core's answers.
+# every day of the calendar against the core's answers, and every day of the
+# holidays' years.
 #
 #   bash tests/sqlite_test.sh SQLITE3 EXTENSION EXPECTED
 #
@@ -86,6 +87,37 @@ CREATE VIEW v AS SELECT nongli_festival('2024-02-10') AS f;
 SELECT f FROM v;" \
 "春节"
 
+# China's days off and working days, as the State Council's notices set
+# them: 2025-01-26, a Sunday, worked for 春节; 2025-01-28, 除夕, a day off of
+# 春节 (the eve is one from 2025), which lasts to 02-04; 2024's 国庆节 from
+# 10-01 to 10-07; 2024's 251 working days, counted either way.  A day beyond
+# the data (2000, 2100) is NULL, never a guess from the weekdays; a span that
+# holds no day counts none.
+check holidays 0 ".nullvalue NULL
+SELECT nongli_is_workday('2025-01-26'), nongli_holiday('2025-01-26'), nongli_is_workday('2025-01-25'), nongli_next_workday('2025-01-25');
+SELECT nongli_is_workday('2025-01-28'), nongli_holiday('2025-01-28'), nongli_next_workday('2025-01-27'), typeof(nongli_is_workday('2025-01-28'));
+SELECT nongli_holiday('2024-10-01'), nongli_holiday('2024-10-07'), nongli_is_workday('2024-10-07'), nongli_next_workday('2024-09-30'), nongli_holiday('2024-10-08');
+SELECT nongli_workdays_between('2024-01-01', '2025-01-01'), nongli_workdays_between('2025-01-01', '2024-01-01'), typeof(nongli_workdays_between('2024-01-01', '2025-01-01'));
+SELECT nongli_is_workday('2100-06-01'), nongli_is_workday('2000-01-04'), nongli_holiday('2100-10-01'), nongli_next_workday('2100-06-01'), nongli_workdays_between('2024-01-01', '2100-06-01');
+SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_is_workday(NULL), nongli_holiday(NULL), nongli_next_workday(NULL), nongli_workdays_between(NULL, '2024-01-01'), nongli_workdays_between('2024-01-01', NULL);" \
+"1|NULL|0|2025-01-26
+0|春节|2025-02-05|integer
+国庆节|国庆节|0|2024-10-08|NULL
+251|-251|integer
+NULL|NULL|NULL|NULL|NULL
+0|NULL|NULL|NULL|NULL|NULL"
+check malformed-workday 1 "SELECT nongli_is_workday('2025-02-29');" \
+"Runtime error near line 2: nongli_is_workday: '2025-02-29' is not a date written YYYY-MM-DD"
+check malformed-span-end 1 "SELECT nongli_workdays_between('2024-01-01', '2024-1-31');" \
+"Runtime error near line 2: nongli_workdays_between: '2024-1-31' is not a date written YYYY-MM-DD"
+check holidays-indexed 0 "CREATE TABLE t(d TEXT);
+INSERT INTO t VALUES ('2025-01-26'), ('2025-01-28');
+CREATE INDEX by_workday ON t(nongli_is_workday(d), nongli_workdays_between(d, '2025-02-10'));
+PRAGMA trusted_schema = OFF;
+CREATE VIEW v AS SELECT d, nongli_holiday(d) AS h, nongli_next_workday(d) AS n FROM t;
+SELECT d, h, n FROM v WHERE d IN (SELECT d FROM t INDEXED BY by_workday WHERE nongli_is_workday(d) = 0);" \
+"2025-01-28|春节|2025-02-05"
+
 # Every day of the calendar, against the core's answers.
 "$expected" >"$work/want"
 {
@@ -105,6 +137,29 @@ if ! cmp -s "$work/got" "$work/want"; then
   failures=$((failures + 1))
 fi
 echo "every day: $(wc -l <"$work/got") days compared"
+
+# Every day of the holidays' years and a month either side, against the
+# core's answers.
+"$expected" holidays >"$work/want"
+first=$(head -1 "$work/want" | cut -d'|' -f1)
+last=$(tail -1 "$work/want" | cut -d'|' -f1)
+{
+  printf '.load %s\n' "$extension"
+  cat <<SQL
+.nullvalue '\\N'
+WITH RECURSIVE days(d) AS (
+  SELECT '$first' UNION ALL SELECT date(d, '+1 day') FROM days WHERE d < '$last')
+SELECT d, nongli_is_workday(d), nongli_holiday(d), nongli_next_workday(d),
+  nongli_workdays_between(d, date(d, '+7 days')), nongli_workdays_between(date(d, '+40 days'), d)
+FROM days;
+SQL
+} | "$sqlite3" -batch >"$work/got"
+if ! cmp -s "$work/got" "$work/want"; then
+  echo "FAIL every-holiday-day: the answers differ from the core's:"
+  diff "$work/want" "$work/got" | head -20
+  failures=$((failures + 1))
+fi
+echo "holidays: $(wc -l <"$work/got") days compared ($first to $last)"
 
 if ((failures > 0)); then
   echo "$failures failed"

@@ -3,7 +3,8 @@
 // a lunar date's text to a date.  NULL gives NULL (the functions are STRICT);
 // a date outside the calendar (infinity too), a lunar date that names no day,
 // a day without a term or festival give NULL; text that is no lunar date is
-// an error, SQLSTATE 22007 (invalid_datetime_format), naming it.
+// an error, SQLSTATE 22007 (invalid_datetime_format), naming it.  The
+// holiday functions give NULL for a day beyond the holidays' data.
 //
 // PostgreSQL reports an error by a longjmp out of ereport(), over the C++
 // frames between: every object alive at a call that may raise one (ereport,
@@ -23,6 +24,7 @@ extern "C" {
 #include <string_view>
 #include <type_traits>
 
+#include "sql/common/sql_holidays.h"
 #include "sql/common/sql_text.h"
 
 extern "C" {
@@ -32,6 +34,10 @@ PG_FUNCTION_INFO_V1(nongli_gregorian);
 PG_FUNCTION_INFO_V1(nongli_lunar_name);
 PG_FUNCTION_INFO_V1(nongli_term);
 PG_FUNCTION_INFO_V1(nongli_festival);
+PG_FUNCTION_INFO_V1(nongli_is_workday);
+PG_FUNCTION_INFO_V1(nongli_holiday);
+PG_FUNCTION_INFO_V1(nongli_next_workday);
+PG_FUNCTION_INFO_V1(nongli_workdays_between);
 }
 
 namespace {
@@ -44,7 +50,9 @@ static_assert(std::is_trivially_destructible_v<Lunar> &&
                   std::is_trivially_destructible_v<LunarName> &&
                   std::is_trivially_destructible_v<Name> && std::is_trivially_destructible_v<Day> &&
                   std::is_trivially_destructible_v<std::optional<nongli::LunarDate>> &&
-                  std::is_trivially_destructible_v<nongli::sql::ShortText<512>>,
+                  std::is_trivially_destructible_v<nongli::sql::ShortText<512>> &&
+                  std::is_trivially_destructible_v<std::optional<bool>> &&
+                  std::is_trivially_destructible_v<std::optional<int>>,
               "an object alive across ereport's longjmp must have no destructor to skip");
 
 // PostgreSQL's dates count days from 2000-01-01; sys_days from 1970-01-01.
@@ -56,6 +64,20 @@ Day CalendarDay(DateADT date) {
   const std::chrono::sys_days day{std::chrono::days{std::int64_t{date} + kPostgresEpoch}};
   if (day < nongli::kFirstDay || day > nongli::kLastDay) return std::nullopt;
   return day;
+}
+
+// The day of a finite date of the years 0000..9999, those a date's text
+// names (as in SQLite); nothing for any other, infinity too.  The holiday
+// functions take these: every other day lies beyond their data.
+Day TextDay(DateADT date) {
+  if (DATE_NOT_FINITE(date)) return std::nullopt;
+  const std::chrono::sys_days day{std::chrono::days{std::int64_t{date} + kPostgresEpoch}};
+  if (day < nongli::sql::kFirstTextDay || day > nongli::sql::kLastTextDay) return std::nullopt;
+  return day;
+}
+
+DateADT PostgresDate(std::chrono::sys_days day) {
+  return static_cast<DateADT>(day.time_since_epoch().count() - kPostgresEpoch);
 }
 
 // UTF-8 as text of the database's encoding (the conversion raises an error
@@ -115,7 +137,7 @@ Datum nongli_gregorian(PG_FUNCTION_ARGS) {
   }
   const Day day = nongli::sql::GregorianOf(*lunar);
   if (!day) PG_RETURN_NULL();
-  PG_RETURN_DATEADT(static_cast<DateADT>(day->time_since_epoch().count() - kPostgresEpoch));
+  PG_RETURN_DATEADT(PostgresDate(*day));
 }
 
 Datum nongli_lunar_name(PG_FUNCTION_ARGS) {
@@ -136,6 +158,44 @@ Datum nongli_festival(PG_FUNCTION_ARGS) {
   const Day day = CalendarDay(PG_GETARG_DATEADT(0));
   if (!day) PG_RETURN_NULL();
   return NameDatum(fcinfo, nongli::sql::FestivalOf(*day));
+}
+
+Datum nongli_is_workday(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  const std::optional<bool> work = nongli::sql::IsWorkdayOf(*day);
+  if (!work) PG_RETURN_NULL();
+  PG_RETURN_BOOL(*work);
+}
+
+Datum nongli_holiday(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  return NameDatum(fcinfo, nongli::sql::HolidayOf(*day));
+}
+
+Datum nongli_next_workday(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  const Day next = nongli::sql::NextWorkdayOf(*day);
+  if (!next) PG_RETURN_NULL();
+  PG_RETURN_DATEADT(PostgresDate(*next));
+}
+
+Datum nongli_workdays_between(PG_FUNCTION_ARGS) {
+  const DateADT first_date = PG_GETARG_DATEADT(0);
+  const DateADT last_date = PG_GETARG_DATEADT(1);
+  const Day first = TextDay(first_date);
+  const Day last = TextDay(last_date);
+  if (!first || !last) {
+    // A span that reaches beyond the years 0000..9999 counts days beyond
+    // the data, unless it holds no day.
+    if (first_date == last_date && !DATE_NOT_FINITE(first_date)) PG_RETURN_INT32(0);
+    PG_RETURN_NULL();
+  }
+  const std::optional<int> count = nongli::sql::WorkdaysBetweenOf(*first, *last);
+  if (!count) PG_RETURN_NULL();
+  PG_RETURN_INT32(*count);
 }
 
 }  // extern "C"

@@ -3,13 +3,15 @@
 // program.  Dates are SQLite's text dates, 'YYYY-MM-DD'; lunar dates the text
 // LunarDate's operator<< writes.  NULL gives NULL; a date outside the
 // calendar, a lunar date that names no day, a day without a term or a
-// festival give NULL; text that is no date is an error naming it.
+// festival give NULL; text that is no date is an error naming it.  The
+// holiday functions give NULL for a day beyond the holidays' data.
 #include <sqlite3ext.h>
 
 #include <chrono>
 #include <optional>
 #include <string_view>
 
+#include "sql/common/sql_holidays.h"
 #include "sql/common/sql_text.h"
 
 SQLITE_EXTENSION_INIT1
@@ -123,20 +125,72 @@ void Festival(sqlite3_context* context, int /*count*/, sqlite3_value** arguments
   }
 }
 
+// 1 for a working day, 0 for a day off.
+void IsWorkday(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  const auto day = ArgumentDay(context, arguments[0]);
+  if (!day) return;
+  const auto work = nongli::sql::IsWorkdayOf(*day);
+  if (!work) {
+    sqlite3_result_null(context);
+    return;
+  }
+  sqlite3_result_int(context, *work ? 1 : 0);
+}
+
+void Holiday(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  if (const auto day = ArgumentDay(context, arguments[0])) {
+    ResultName(context, nongli::sql::HolidayOf(*day));
+  }
+}
+
+void NextWorkday(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  const auto day = ArgumentDay(context, arguments[0]);
+  if (!day) return;
+  const auto next = nongli::sql::NextWorkdayOf(*day);
+  if (!next) {
+    sqlite3_result_null(context);
+    return;
+  }
+  ResultText(context, nongli::sql::WrittenDate(std::chrono::year_month_day{*next}).view());
+}
+
+void WorkdaysBetween(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  const auto first = ArgumentDay(context, arguments[0]);
+  if (!first) return;
+  const auto last = ArgumentDay(context, arguments[1]);
+  if (!last) return;
+  const auto count = nongli::sql::WorkdaysBetweenOf(*first, *last);
+  if (!count) {
+    sqlite3_result_null(context);
+    return;
+  }
+  sqlite3_result_int(context, *count);
+}
+
 struct Function {
   const char* name;
+  int arguments;
   void (*call)(sqlite3_context*, int, sqlite3_value**);
 };
 constexpr Function kFunctions[] = {
-    {"nongli_lunar", Lunar}, {"nongli_gregorian", Gregorian}, {"nongli_lunar_name", LunarName},
-    {"nongli_term", Term},   {"nongli_festival", Festival},
+    {"nongli_lunar", 1, Lunar},
+    {"nongli_gregorian", 1, Gregorian},
+    {"nongli_lunar_name", 1, LunarName},
+    {"nongli_term", 1, Term},
+    {"nongli_festival", 1, Festival},
+    {"nongli_is_workday", 1, IsWorkday},
+    {"nongli_holiday", 1, Holiday},
+    {"nongli_next_workday", 1, NextWorkday},
+    {"nongli_workdays_between", 2, WorkdaysBetween},
 };
 
 }  // namespace
 
 // The entry point SQLite looks for in nongli.so.  Each function is
 // deterministic (the same answer for the same argument, so that indexes on
-// expressions may use it) and innocuous (no side effects, no state).
+// expressions may use it) and innocuous (no side effects, no state).  The
+// holiday functions' answers are those of this build's data: an index on
+// one is rebuilt (REINDEX) after loading a build with newer data.
 extern "C" [[gnu::visibility("default")]] int sqlite3_nongli_init(sqlite3* db, char** /*error*/,
                                                                   const sqlite3_api_routines* api) {
   SQLITE_EXTENSION_INIT2(api);
@@ -144,8 +198,8 @@ extern "C" [[gnu::visibility("default")]] int sqlite3_nongli_init(sqlite3* db, c
   for (const Function& function : kFunctions) {
     // The name, a constant, is the user data: each function names itself in its errors.
     void* name = const_cast<char*>(function.name);
-    const int status = sqlite3_create_function_v2(db, function.name, 1, kFlags, name, function.call,
-                                                  nullptr, nullptr, nullptr);
+    const int status = sqlite3_create_function_v2(db, function.name, function.arguments, kFlags,
+                                                  name, function.call, nullptr, nullptr, nullptr);
     if (status != SQLITE_OK) return status;
   }
   return SQLITE_OK;

@@ -33,9 +33,11 @@ table=$("$build/bench/nongli_bench" --benchmark_min_time=0.2 --benchmark_repetit
 python_table=$(PYTHONPATH="$build/python" /usr/bin/python3 bench/python_bench.py)
 compile=$(bash bench/compile_cost.sh)
 printf '2013\n5\n21\n\n\n' >"$build/bench/input.txt"
-hyperfine --warmup 20 --runs 300 --style none --export-markdown "$build/bench/startup.md" \
-  "$build/bench/print_line < $build/bench/input.txt > /dev/null" \
-  "$build/nongli < $build/bench/input.txt > /dev/null" >/dev/null
+# A run takes about a millisecond, as long as the shell hyperfine subtracts
+# varies: each command runs the program 100 times, one after another.
+runs100() { printf 'for i in $(seq 100); do %s < %s > /dev/null; done' "$1" "$build/bench/input.txt"; }
+hyperfine --warmup 3 --runs 30 --style none --export-markdown "$build/bench/startup.md" \
+  "$(runs100 "$build/bench/print_line")" "$(runs100 "$build/nongli")" >/dev/null
 startup=$(cat "$build/bench/startup.md")
 # The SQL functions in SQLite and PostgreSQL (bench/sql_bench.sh).
 sql=$(bash bench/sql_bench.sh "$build")
@@ -51,7 +53,7 @@ sql=$(bash bench/sql_bench.sh "$build")
   printf 'Including the calendar (`bash bench/compile_cost.sh`, %s):\n\n' "the same unit without it as the base"
   printf '```\n%s\n```\n\n' "$compile"
   printf 'The dialogue program built alone, from clean, Release: %s s.\n\n' "$build_seconds"
-  printf 'The dialogue fed a date on a pipe, against a program that only prints a line (`hyperfine`):\n\n'
+  printf 'The dialogue fed a date on a pipe 100 times, against a program that only prints a line (`hyperfine`; a run is a hundredth of the time):\n\n'
   printf '%s\n' "$startup"
   printf '\n%s\n' "$sql"
 } >"$out"

@@ -7,6 +7,8 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -248,6 +250,55 @@ py::array ToGregorianColumn(const py::array& values) {
   return out;
 }
 
+// The answers of a column form for a datetime64 array (any unit, any shape)
+// as an int8 array of its shape, code(answer) for each day.  The column form
+// writes a chunk of answers at a time into a buffer of its own type, so that
+// no array of them as long as the column is made.
+template <class Answer, class Column, class Code>
+py::array Int8Column(const py::array& values, Column column, Code code) {
+  const py::array counts = DayCounts(values);
+  const auto n = static_cast<std::size_t>(counts.size());
+  py::array_t<std::int8_t> out(
+      std::vector<py::ssize_t>(counts.shape(), counts.shape() + counts.ndim()));
+  const auto* in = static_cast<const sys_days*>(counts.data());
+  std::int8_t* codes = out.mutable_data();
+  {
+    const py::gil_scoped_release unlocked;
+    std::array<Answer, 2048> chunk{};
+    for (std::size_t i = 0; i < n; i += chunk.size()) {
+      const std::size_t m = std::min(chunk.size(), n - i);
+      column(std::span<const sys_days>{in + i, m}, std::span<Answer>{chunk.data(), m});
+      for (std::size_t j = 0; j < m; ++j) codes[i + j] = code(chunk[j]);
+    }
+  }
+  return out;
+}
+
+// The solar term of each day, 1..24, or 0.
+py::array SolarTermColumn(const py::array& values) {
+  return Int8Column<std::optional<int>>(
+      values,
+      [](std::span<const sys_days> days, std::span<std::optional<int>> terms) {
+        nongli::SolarTermOn(days, terms);
+      },
+      [](const std::optional<int>& term) { return static_cast<std::int8_t>(term.value_or(0)); });
+}
+
+// The code of a lunar festival: 1 + its place in LunarFestival (0: none).
+int FestivalCode(nongli::LunarFestival festival) { return 1 + static_cast<int>(festival); }
+
+// The lunar festival of each day by its code, or 0.
+py::array FestivalColumn(const py::array& values) {
+  return Int8Column<std::optional<nongli::LunarFestival>>(
+      values,
+      [](std::span<const sys_days> days, std::span<std::optional<nongli::LunarFestival>> out) {
+        nongli::LunarFestivalOn(days, out);
+      },
+      [](const std::optional<nongli::LunarFestival>& festival) {
+        return static_cast<std::int8_t>(festival ? FestivalCode(*festival) : 0);
+      });
+}
+
 bool IsDatetime64Array(const py::handle& value) {
   return py::isinstance<py::array>(value) &&
          py::reinterpret_borrow<py::array>(value).dtype().kind() == 'M';
@@ -433,14 +484,20 @@ datetime64[D] array with NaT where a date names no day.)");
   m.def(
       "solar_term_on",
       [](const py::object& value) -> py::object {
-        const sys_days day = DayOf(value, "solar_term_on");
+        if (IsDatetime64Array(value))
+          return SolarTermColumn(py::reinterpret_borrow<py::array>(value));
+        const sys_days day = DayOf(value, "solar_term_on", " or a NumPy datetime64 array");
         CheckDay(day);
         const std::optional<int> term = nongli::SolarTermOn(std::chrono::year_month_day{day});
         return term ? py::object(py::int_(*term)) : py::object(py::none());
       },
       py::arg("date"),
-      "The solar term (1 = 小寒 ... 24 = 冬至) that falls on a day, or None.  ValueError outside "
-      "the calendar.");
+      R"(The solar term (1 = 小寒 ... 24 = 冬至) that falls on a day, or None.
+
+ValueError for a day outside 1900-01-01..2200-12-31.  Given a NumPy
+datetime64 array (any unit and shape), returns an int8 array of the same
+shape with the term of each day, 0 where none falls, on NaT and on a day
+outside the calendar.)");
   m.def(
       "solar_term_instant",
       [](int year, int term) {
@@ -469,15 +526,37 @@ datetime64[D] array with NaT where a date names no day.)");
       "festival_on",
       [](const py::object& value, const std::string& script) -> py::object {
         const nongli::Script chosen = ScriptOf(script);
-        const sys_days day = DayOf(value, "festival_on");
+        if (IsDatetime64Array(value))
+          return FestivalColumn(py::reinterpret_borrow<py::array>(value));
+        const sys_days day = DayOf(value, "festival_on", " or a NumPy datetime64 array");
         CheckDay(day);
         const std::optional<nongli::LunarFestival> festival = nongli::LunarFestivalOn(day);
         return festival ? py::object(py::str(std::string(nongli::Name(*festival, chosen))))
                         : py::object(py::none());
       },
       py::arg("date"), py::arg("script") = "simplified",
-      "The traditional lunar festival of a day (春节, 元宵节, 端午节, 七夕节, 中秋节, 重阳节, "
-      "腊八节, 除夕), or None.  ValueError outside the calendar.");
+      R"(The traditional lunar festival of a day, or None.
+
+The festivals: 春节, 元宵节, 端午节, 七夕节, 中秋节, 重阳节, 腊八节, 除夕.
+ValueError for a day outside 1900-01-01..2200-12-31.  Given a NumPy
+datetime64 array (any unit and shape), returns an int8 array of the same
+shape with each day's festival by its code, 1..8 in the order above
+(festival_name(code) names it), 0 where there is none, on NaT and on a day
+outside the calendar.)");
+  m.def(
+      "festival_name",
+      [](int code, const std::string& script) {
+        if (code < 1 || code > static_cast<int>(nongli::kLunarFestivals)) {
+          throw py::value_error("festival code " + std::to_string(code) + " is not 1.." +
+                                std::to_string(nongli::kLunarFestivals));
+        }
+        return std::string(
+            nongli::Name(static_cast<nongli::LunarFestival>(code - 1), ScriptOf(script)));
+      },
+      py::arg("code"), py::arg("script") = "simplified",
+      "The name of a festival by the code festival_on(array) gives it: 1 = 春节, 2 = 元宵节, "
+      "3 = 端午节, 4 = 七夕节, 5 = 中秋节, 6 = 重阳节, 7 = 腊八节, 8 = 除夕 (traditional: "
+      "春節, 元宵節 ...).");
   m.def(
       "four_pillars",
       [](const py::object& value, const std::string& script) {

@@ -390,7 +390,8 @@ PYBIND11_MODULE(nongli, m) {
       "aware datetime.datetime (answers in UTC).  Columns of days are NumPy datetime64\n"
       "arrays.  A day or lunar date the calendar does not have raises ValueError saying\n"
       "which and why; an argument of the wrong type raises TypeError.  Names are in\n"
-      "simplified characters, or traditional ones with script='traditional'.";
+      "simplified characters, or traditional ones with script='traditional'.  China's public\n"
+      "holidays and working days, by the State Council's notices, for the years HOLIDAY_YEARS.";
 
   py::class_<nongli::LunarDate>(m, "LunarDate", R"(A day of the lunar calendar.
 

@@ -299,3 +299,6 @@ def test_stubs_name_every_function_and_help_explains():
     assert "structured array" in nongli.to_lunar.__doc__
     assert "leap=True" in nongli.to_gregorian.__doc__
     assert "naive" in nongli.four_pillars.__doc__
+    assert "int8" in nongli.solar_term_on.__doc__ and "festival_name" in nongli.festival_on.__doc__
+    assert "beyond_data='weekends'" in nongli.is_workday.__doc__
+    assert "statutory" in nongli.HolidayInfo.__doc__

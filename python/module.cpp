@@ -679,8 +679,12 @@ the data, NaT).)");
       "next_workday",
       [](const py::object& value, const std::string& beyond_data) -> py::object {
         const nongli::BeyondData beyond = BeyondOf(beyond_data);
-        const std::optional<sys_days> next =
-            nongli::NextWorkday(DayOf(value, "next_workday"), beyond);
+        const sys_days day = DayOf(value, "next_workday");
+        const std::optional<sys_days> next = nongli::NextWorkday(day, beyond);
+        if (next && *next > kLastDate) {
+          throw py::value_error("the working day after " + IsoDate(day) +
+                                " falls after 9999-12-31, the last day a datetime.date names");
+        }
         return next ? DateOf(*next) : py::object(py::none());
       },
       py::arg("date"), py::arg("beyond_data") = "unknown",

@@ -161,6 +161,7 @@ def test_workday_column_nat_units_and_shapes():
     (lambda: nongli.is_workday(np.array(["2025-01-26"], dtype="datetime64[D]"), "guess"),
      ValueError),
     (lambda: nongli.holiday_on(D(2025, 1, 28), "cyrillic"), ValueError),
+    (lambda: nongli.next_workday(D(9999, 12, 31), beyond_data="weekends"), ValueError),
 ])
 def test_errors(call, error):
     with pytest.raises(error):

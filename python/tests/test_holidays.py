@@ -138,7 +138,9 @@ def test_workday_column_is_the_scalar_calls():
         assert column.dtype == np.int8 and column.shape == days.shape
         np.testing.assert_array_equal(
             column, [code[nongli.is_workday(d, beyond_data=beyond)] for d in dates])
-    assert (nongli.is_workday(days) == -1).sum() == 365 * 2 + 1  # 2000 and 2027 (or later)
+    # Unknown: every day of the year before the data and of the year after.
+    outside = [(D(year + 1, 1, 1) - D(year, 1, 1)).days for year in (FIRST_YEAR - 1, LAST_YEAR + 1)]
+    assert (nongli.is_workday(days) == -1).sum() == sum(outside)
 
 
 def test_workday_column_nat_units_and_shapes():

@@ -7,6 +7,8 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,7 @@
 
 #include "nongli/batch.h"
 #include "nongli/calendar.h"
+#include "nongli/holidays.h"
 #include "nongli/iso_date.h"
 
 namespace py = pybind11;
@@ -248,6 +251,55 @@ py::array ToGregorianColumn(const py::array& values) {
   return out;
 }
 
+// The answers of a column form for a datetime64 array (any unit, any shape)
+// as an int8 array of its shape, code(answer) for each day.  The column form
+// writes a chunk of answers at a time into a buffer of its own type, so that
+// no array of them as long as the column is made.
+template <class Answer, class Column, class Code>
+py::array Int8Column(const py::array& values, Column column, Code code) {
+  const py::array counts = DayCounts(values);
+  const auto n = static_cast<std::size_t>(counts.size());
+  py::array_t<std::int8_t> out(
+      std::vector<py::ssize_t>(counts.shape(), counts.shape() + counts.ndim()));
+  const auto* in = static_cast<const sys_days*>(counts.data());
+  std::int8_t* codes = out.mutable_data();
+  {
+    const py::gil_scoped_release unlocked;
+    std::array<Answer, 2048> chunk{};
+    for (std::size_t i = 0; i < n; i += chunk.size()) {
+      const std::size_t m = std::min(chunk.size(), n - i);
+      column(std::span<const sys_days>{in + i, m}, std::span<Answer>{chunk.data(), m});
+      for (std::size_t j = 0; j < m; ++j) codes[i + j] = code(chunk[j]);
+    }
+  }
+  return out;
+}
+
+// The solar term of each day, 1..24, or 0.
+py::array SolarTermColumn(const py::array& values) {
+  return Int8Column<std::optional<int>>(
+      values,
+      [](std::span<const sys_days> days, std::span<std::optional<int>> terms) {
+        nongli::SolarTermOn(days, terms);
+      },
+      [](const std::optional<int>& term) { return static_cast<std::int8_t>(term.value_or(0)); });
+}
+
+// The code of a lunar festival: 1 + its place in LunarFestival (0: none).
+int FestivalCode(nongli::LunarFestival festival) { return 1 + static_cast<int>(festival); }
+
+// The lunar festival of each day by its code, or 0.
+py::array FestivalColumn(const py::array& values) {
+  return Int8Column<std::optional<nongli::LunarFestival>>(
+      values,
+      [](std::span<const sys_days> days, std::span<std::optional<nongli::LunarFestival>> out) {
+        nongli::LunarFestivalOn(days, out);
+      },
+      [](const std::optional<nongli::LunarFestival>& festival) {
+        return static_cast<std::int8_t>(festival ? FestivalCode(*festival) : 0);
+      });
+}
+
 bool IsDatetime64Array(const py::handle& value) {
   return py::isinstance<py::array>(value) &&
          py::reinterpret_borrow<py::array>(value).dtype().kind() == 'M';
@@ -258,6 +310,54 @@ std::string ChineseText(const nongli::LunarDate& date, nongli::Script script) {
   const std::optional<nongli::LunarText> text = nongli::LunarDateText(date, script);
   if (!text) throw py::value_error(WhyNoDay(date));
   return std::string(text->view());
+}
+
+// ---------------------------------------------------------------------------
+// China's public holidays and working days.
+
+// A holiday's key, as Python names it.
+const char* HolidayKey(nongli::Holiday holiday) {
+  static const char* const kKeys[nongli::kHolidays] = {
+      "new_years_day",        "spring_festival",     "qingming_festival", "labour_day",
+      "dragon_boat_festival", "mid_autumn_festival", "national_day",      "victory_day"};
+  return kKeys[static_cast<std::size_t>(holiday)];
+}
+
+nongli::BeyondData BeyondOf(const std::string& beyond) {
+  if (beyond == "unknown") return nongli::BeyondData::Unknown;
+  if (beyond == "weekends") return nongli::BeyondData::Weekends;
+  throw py::value_error("beyond_data must be 'unknown' or 'weekends', not '" + beyond + "'");
+}
+
+// datetime.date can name the days 0001-01-01..9999-12-31: a column's day
+// outside them has no answer (nor NaT).
+constexpr sys_days kFirstDate = sys_days{std::chrono::year{1} / 1 / 1};
+constexpr sys_days kLastDate = sys_days{std::chrono::year{9999} / 12 / 31};
+
+// Whether each day is a working day: 1, 0, or -1 for a day beyond the data
+// (with BeyondData::Unknown), NaT, or a day no datetime.date names.
+py::array WorkdayColumn(const py::array& values, nongli::BeyondData beyond) {
+  const py::array counts = DayCounts(values);
+  const auto n = static_cast<std::size_t>(counts.size());
+  py::array_t<std::int8_t> out(
+      std::vector<py::ssize_t>(counts.shape(), counts.shape() + counts.ndim()));
+  const auto* in = static_cast<const sys_days*>(counts.data());
+  std::int8_t* answers = out.mutable_data();
+  {
+    const py::gil_scoped_release unlocked;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::optional<bool> work =
+          in[i] < kFirstDate || in[i] > kLastDate ? std::nullopt : nongli::IsWorkday(in[i], beyond);
+      answers[i] = static_cast<std::int8_t>(work ? (*work ? 1 : 0) : -1);
+    }
+  }
+  return out;
+}
+
+// The date a notice carries, or None where no copy seen gives it.
+py::object NoticeDate(std::string_view date) {
+  if (date == "?") return py::none();
+  return Datetime().attr("date").attr("fromisoformat")(std::string(date));
 }
 
 }  // namespace
@@ -290,7 +390,8 @@ PYBIND11_MODULE(nongli, m) {
       "aware datetime.datetime (answers in UTC).  Columns of days are NumPy datetime64\n"
       "arrays.  A day or lunar date the calendar does not have raises ValueError saying\n"
       "which and why; an argument of the wrong type raises TypeError.  Names are in\n"
-      "simplified characters, or traditional ones with script='traditional'.";
+      "simplified characters, or traditional ones with script='traditional'.  China's public\n"
+      "holidays and working days, by the State Council's notices, for the years HOLIDAY_YEARS.";
 
   py::class_<nongli::LunarDate>(m, "LunarDate", R"(A day of the lunar calendar.
 
@@ -433,14 +534,20 @@ datetime64[D] array with NaT where a date names no day.)");
   m.def(
       "solar_term_on",
       [](const py::object& value) -> py::object {
-        const sys_days day = DayOf(value, "solar_term_on");
+        if (IsDatetime64Array(value))
+          return SolarTermColumn(py::reinterpret_borrow<py::array>(value));
+        const sys_days day = DayOf(value, "solar_term_on", " or a NumPy datetime64 array");
         CheckDay(day);
         const std::optional<int> term = nongli::SolarTermOn(std::chrono::year_month_day{day});
         return term ? py::object(py::int_(*term)) : py::object(py::none());
       },
       py::arg("date"),
-      "The solar term (1 = 小寒 ... 24 = 冬至) that falls on a day, or None.  ValueError outside "
-      "the calendar.");
+      R"(The solar term (1 = 小寒 ... 24 = 冬至) that falls on a day, or None.
+
+ValueError for a day outside 1900-01-01..2200-12-31.  Given a NumPy
+datetime64 array (any unit and shape), returns an int8 array of the same
+shape with the term of each day, 0 where none falls, on NaT and on a day
+outside the calendar.)");
   m.def(
       "solar_term_instant",
       [](int year, int term) {
@@ -469,15 +576,139 @@ datetime64[D] array with NaT where a date names no day.)");
       "festival_on",
       [](const py::object& value, const std::string& script) -> py::object {
         const nongli::Script chosen = ScriptOf(script);
-        const sys_days day = DayOf(value, "festival_on");
+        if (IsDatetime64Array(value))
+          return FestivalColumn(py::reinterpret_borrow<py::array>(value));
+        const sys_days day = DayOf(value, "festival_on", " or a NumPy datetime64 array");
         CheckDay(day);
         const std::optional<nongli::LunarFestival> festival = nongli::LunarFestivalOn(day);
         return festival ? py::object(py::str(std::string(nongli::Name(*festival, chosen))))
                         : py::object(py::none());
       },
       py::arg("date"), py::arg("script") = "simplified",
-      "The traditional lunar festival of a day (春节, 元宵节, 端午节, 七夕节, 中秋节, 重阳节, "
-      "腊八节, 除夕), or None.  ValueError outside the calendar.");
+      R"(The traditional lunar festival of a day, or None.
+
+The festivals: 春节, 元宵节, 端午节, 七夕节, 中秋节, 重阳节, 腊八节, 除夕.
+ValueError for a day outside 1900-01-01..2200-12-31.  Given a NumPy
+datetime64 array (any unit and shape), returns an int8 array of the same
+shape with each day's festival by its code, 1..8 in the order above
+(festival_name(code) names it), 0 where there is none, on NaT and on a day
+outside the calendar.)");
+  m.def(
+      "festival_name",
+      [](int code, const std::string& script) {
+        if (code < 1 || code > static_cast<int>(nongli::kLunarFestivals)) {
+          throw py::value_error("festival code " + std::to_string(code) + " is not 1.." +
+                                std::to_string(nongli::kLunarFestivals));
+        }
+        return std::string(
+            nongli::Name(static_cast<nongli::LunarFestival>(code - 1), ScriptOf(script)));
+      },
+      py::arg("code"), py::arg("script") = "simplified",
+      "The name of a festival by the code festival_on(array) gives it: 1 = 春节, 2 = 元宵节, "
+      "3 = 端午节, 4 = 七夕节, 5 = 中秋节, 6 = 重阳节, 7 = 腊八节, 8 = 除夕 (traditional: "
+      "春節, 元宵節 ...).");
+  // China's public holidays and working days.
+  const py::object holiday_info =
+      py::module_::import("collections")
+          .attr("namedtuple")("HolidayInfo", py::make_tuple("holiday", "name", "statutory", "first",
+                                                            "last", "notice_date", "notice_title"));
+  holiday_info.attr("__module__") = "nongli";
+  holiday_info.attr("__doc__") =
+      R"(A day off in China, as holiday_on gives it.
+
+holiday: which holiday, 'new_years_day' (元旦), 'spring_festival' (春节),
+  'qingming_festival' (清明节), 'labour_day' (劳动节), 'dragon_boat_festival'
+  (端午节), 'mid_autumn_festival' (中秋节), 'national_day' (国庆节) or
+  'victory_day' (抗战胜利纪念日, 2015);
+name: its Chinese name;
+statutory: True for one of the holiday's statutory days (法定节假日), False
+  for a day bridged to it by the notice (a weekend day in its stretch, or a
+  weekday given off for a weekend day worked);
+first, last: the stretch of days off that holds the day (datetime.date, last
+  included), as the notice gives it;
+notice_date, notice_title: the State Council's notice that sets it (the
+  date it carries, None where no copy seen gives it).)";
+  m.attr("HolidayInfo") = holiday_info;
+  m.attr("HOLIDAY_YEARS") =
+      py::make_tuple(nongli::HolidayYears().first, nongli::HolidayYears().last);
+
+  m.def(
+      "holiday_on",
+      [holiday_info](const py::object& value, const std::string& script) -> py::object {
+        const nongli::Script chosen = ScriptOf(script);
+        const sys_days day = DayOf(value, "holiday_on");
+        const std::optional<nongli::HolidayInfo> info = nongli::HolidayOn(day);
+        const std::optional<nongli::HolidayPeriod> period = nongli::HolidayPeriodOn(day);
+        if (!info || !period) return py::none();
+        return holiday_info(HolidayKey(info->holiday),
+                            std::string(nongli::Name(info->holiday, chosen)), info->statutory,
+                            DateOf(period->first), DateOf(period->last),
+                            NoticeDate(period->notice.date), std::string(period->notice.title));
+      },
+      py::arg("date"), py::arg("script") = "simplified",
+      R"(The public holiday in China that a day off belongs to, or None.
+
+holiday_on(datetime.date(2025, 1, 28)) is a HolidayInfo: holiday
+'spring_festival', name '春节', statutory True (除夕, a statutory day from
+2025), the stretch 2025-01-28..2025-02-04, and the notice that set it.
+None for any other day, and for every day outside HOLIDAY_YEARS (whose
+holidays no notice here sets: is_workday says None there).)");
+  m.def(
+      "is_workday",
+      [](const py::object& value, const std::string& beyond_data) -> py::object {
+        const nongli::BeyondData beyond = BeyondOf(beyond_data);
+        if (IsDatetime64Array(value))
+          return WorkdayColumn(py::reinterpret_borrow<py::array>(value), beyond);
+        const sys_days day = DayOf(value, "is_workday", " or a NumPy datetime64 array");
+        const std::optional<bool> work = nongli::IsWorkday(day, beyond);
+        return work ? py::object(py::bool_(*work)) : py::object(py::none());
+      },
+      py::arg("date"), py::arg("beyond_data") = "unknown",
+      R"(Whether a day is a working day in China: True, False, or None.
+
+Monday to Friday unless a day off, Saturday and Sunday only when worked in
+place of a holiday's day by the State Council's notice (调休):
+is_workday(datetime.date(2025, 1, 26)), a Sunday, is True.  For a day of a
+year outside HOLIDAY_YEARS the answer is None (no notice known: never a
+guess), unless beyond_data='weekends' asks for Monday to Friday there.
+
+Given a NumPy datetime64 array (any unit and shape), returns an int8 array
+of the same shape: 1 a working day, 0 a day off, -1 unknown (a day beyond
+the data, NaT).)");
+  m.def(
+      "next_workday",
+      [](const py::object& value, const std::string& beyond_data) -> py::object {
+        const nongli::BeyondData beyond = BeyondOf(beyond_data);
+        const sys_days day = DayOf(value, "next_workday");
+        const std::optional<sys_days> next = nongli::NextWorkday(day, beyond);
+        if (next && *next > kLastDate) {
+          throw py::value_error("the working day after " + IsoDate(day) +
+                                " falls after 9999-12-31, the last day a datetime.date names");
+        }
+        return next ? DateOf(*next) : py::object(py::none());
+      },
+      py::arg("date"), py::arg("beyond_data") = "unknown",
+      R"(The first working day in China after a day, as a datetime.date.
+
+None when the days searched leave HOLIDAY_YEARS first (unless
+beyond_data='weekends', as for is_workday).)");
+  m.def(
+      "workdays_between",
+      [](const py::object& first, const py::object& last,
+         const std::string& beyond_data) -> py::object {
+        const nongli::BeyondData beyond = BeyondOf(beyond_data);
+        const std::optional<int> count = nongli::WorkdaysBetween(
+            DayOf(first, "workdays_between"), DayOf(last, "workdays_between"), beyond);
+        return count ? py::object(py::int_(*count)) : py::object(py::none());
+      },
+      py::arg("first"), py::arg("last"), py::arg("beyond_data") = "unknown",
+      R"(The number of working days in China from first up to last.
+
+first is counted and last is not, as range() counts: the working days of
+October 2024 are workdays_between(date(2024, 10, 1), date(2024, 11, 1)).
+Negative when last is before first.  None when a day counted lies outside
+HOLIDAY_YEARS (unless beyond_data='weekends', as for is_workday).)");
+
   m.def(
       "four_pillars",
       [](const py::object& value, const std::string& script) {

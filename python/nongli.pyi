@@ -1,16 +1,18 @@
 """The traditional Chinese calendar, 1900-01-01 to 2200-12-31 (the C++ library nongli)."""
 
 import datetime
-from typing import Literal, overload
+from typing import Literal, NamedTuple, overload
 
 import numpy
 import numpy.typing
 
 Script = Literal["simplified", "traditional"]
+BeyondData = Literal["unknown", "weekends"]
 
 FIRST_DAY: datetime.date
 LAST_DAY: datetime.date
 LUNAR_DTYPE: numpy.dtype
+HOLIDAY_YEARS: tuple[int, int]
 
 class LunarDate:
     """A day of the lunar calendar: year, month 1..12 (leap marks a leap month), day 1..30."""
@@ -44,10 +46,21 @@ def to_gregorian(year: int, month: int, day: int, leap: bool = False) -> datetim
 def to_gregorian(date: LunarDate) -> datetime.date: ...
 @overload
 def to_gregorian(date: numpy.ndarray) -> numpy.typing.NDArray[numpy.datetime64]: ...
+@overload
 def solar_term_on(date: datetime.date) -> int | None: ...
+@overload
+def solar_term_on(
+    date: numpy.typing.NDArray[numpy.datetime64],
+) -> numpy.typing.NDArray[numpy.int8]: ...
 def solar_term_instant(year: int, term: int) -> datetime.datetime: ...
 def solar_term_name(term: int, script: Script = "simplified") -> str: ...
+@overload
 def festival_on(date: datetime.date, script: Script = "simplified") -> str | None: ...
+@overload
+def festival_on(
+    date: numpy.typing.NDArray[numpy.datetime64], script: Script = "simplified"
+) -> numpy.typing.NDArray[numpy.int8]: ...
+def festival_name(code: int, script: Script = "simplified") -> str: ...
 def four_pillars(
     moment: datetime.datetime, script: Script = "simplified"
 ) -> tuple[str, str, str, str]: ...
@@ -55,3 +68,28 @@ def month_name(month: int, leap: bool = False, script: Script = "simplified") ->
 def day_name(day: int, script: Script = "simplified") -> str: ...
 def year_name(lunar_year: int, script: Script = "simplified") -> str: ...
 def zodiac(lunar_year: int, script: Script = "simplified") -> str: ...
+
+class HolidayInfo(NamedTuple):
+    """A day off in China: its holiday, name, statutory mark, stretch and notice."""
+
+    holiday: str
+    name: str
+    statutory: bool
+    first: datetime.date
+    last: datetime.date
+    notice_date: datetime.date | None
+    notice_title: str
+
+def holiday_on(date: datetime.date, script: Script = "simplified") -> HolidayInfo | None: ...
+@overload
+def is_workday(date: datetime.date, beyond_data: BeyondData = "unknown") -> bool | None: ...
+@overload
+def is_workday(
+    date: numpy.typing.NDArray[numpy.datetime64], beyond_data: BeyondData = "unknown"
+) -> numpy.typing.NDArray[numpy.int8]: ...
+def next_workday(
+    date: datetime.date, beyond_data: BeyondData = "unknown"
+) -> datetime.date | None: ...
+def workdays_between(
+    first: datetime.date, last: datetime.date, beyond_data: BeyondData = "unknown"
+) -> int | None: ...

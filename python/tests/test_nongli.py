@@ -137,6 +137,8 @@ def test_days_outside_the_calendar():
     lambda: nongli.to_gregorian(2024, 1.5, 1),
     lambda: nongli.to_gregorian((2024, 1, 1)),
     lambda: nongli.solar_term_on(None),
+    lambda: nongli.solar_term_on(np.array([1, 2])),
+    lambda: nongli.festival_on(np.array(["2024-06-10"])),
     lambda: nongli.four_pillars(datetime.date(2024, 2, 4)),
     lambda: nongli.to_gregorian(np.array([2024, 1, 1])),
     lambda: nongli.to_gregorian(np.zeros(2, dtype=[("y", "i4"), ("m", "i4")])),
@@ -204,6 +206,64 @@ def test_festivals():
     assert nongli.festival_on(datetime.date(2024, 6, 11)) is None
 
 
+@pytest.fixture(scope="module")
+def every_day():
+    """Every day of the calendar, as a datetime64[D] column."""
+    return np.arange(np.datetime64(nongli.FIRST_DAY), np.datetime64(nongli.LAST_DAY) + 1)
+
+
+def test_term_and_festival_columns_are_the_scalar_calls(every_day):
+    dates = every_day.astype(object)
+    terms = np.array([nongli.solar_term_on(d) or 0 for d in dates])
+    festivals = np.array([nongli.festival_on(d) or "" for d in dates])
+    names = np.array([""] + [nongli.festival_name(code) for code in range(1, 9)])
+    # In date order (the column forms keep the window of the day before),
+    # backwards, and in no order (day by day).
+    for order in (np.arange(len(every_day)), np.arange(len(every_day))[::-1],
+                  np.random.default_rng(20240621).permutation(len(every_day))):
+        term_column = nongli.solar_term_on(every_day[order])
+        festival_column = nongli.festival_on(every_day[order])
+        assert term_column.dtype == festival_column.dtype == np.int8
+        np.testing.assert_array_equal(term_column, terms[order])
+        np.testing.assert_array_equal(names[festival_column], festivals[order])
+    # Each term falls once in every Gregorian year, 1900..2200; each festival
+    # once in every lunar year whose day the calendar holds (腊八 and 除夕 of
+    # 1899's lunar year fall in January 1900; none of lunar 2200's 12th month
+    # does), never in a leap month.
+    assert np.bincount(terms).tolist() == [len(every_day) - 24 * 301] + [301] * 24
+    festival_codes = nongli.festival_on(every_day)
+    assert np.bincount(festival_codes).tolist() == [len(every_day) - 8 * 301] + [301] * 8
+
+
+def test_term_and_festival_columns_published_nat_shapes_and_units():
+    # 夏至 2024-06-21, 立春 2024-02-04; 端午 2024-06-10, 除夕 2024-02-09;
+    # 2020's 端午 is 2020-06-25, not 闰四月初五 (2020-05-27); 冬至 1899
+    # (1899-12-22) and 2201-01-01 lie outside the calendar.
+    days = np.array([["2024-06-21", "2024-02-04", "NaT", "2024-06-10"],
+                     ["2024-02-09", "2020-06-25", "2020-05-27", "1899-12-22"],
+                     ["2201-01-01", "2024-02-10", "2024-06-20", "NaT"]], dtype="datetime64[D]")
+    assert nongli.solar_term_on(days).tolist() == [[12, 3, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]]
+    festivals = nongli.festival_on(days)
+    assert festivals.shape == (3, 4)
+    assert [[nongli.festival_name(c) if c else None for c in row] for row in festivals.tolist()] == [
+        [None, None, None, "端午节"], ["除夕", "端午节", None, None], [None, "春节", None, None]]
+    assert nongli.festival_name(3, "traditional") == "端午節"
+    for code in (0, 9):
+        with pytest.raises(ValueError, match=f"festival code {code}"):
+            nongli.festival_name(code)
+    # Other units: the civil date of each instant, as to_lunar(array) takes it.
+    stamps = np.array(["2024-06-21T23:59:59", "2024-02-09T00:00", "1969-12-22T12:00", "NaT"],
+                      dtype="datetime64[s]")
+    assert nongli.solar_term_on(stamps).tolist() == [
+        12, 0, nongli.solar_term_on(datetime.date(1969, 12, 22)), 0]
+    assert nongli.festival_on(stamps.astype("datetime64[ns]")).tolist() == [0, 8, 0, 0]
+    every_other = np.arange("2024-06-01", "2024-07-01", dtype="datetime64[D]")[::2]
+    assert nongli.solar_term_on(every_other).tolist() == [
+        nongli.solar_term_on(d.astype(datetime.date)) or 0 for d in every_other]
+    for column in (nongli.solar_term_on, nongli.festival_on):
+        assert column(np.array([], dtype="datetime64[D]")).shape == (0,)
+
+
 def test_four_pillars():
     # 2000-01-01 was a 戊午 day, before 小寒 (so in 1999's 丙子 month) and
     # before 立春 (so in the 己卯 year); noon is the 午 hour, 戊午 on a 戊 day.
@@ -239,3 +299,6 @@ def test_stubs_name_every_function_and_help_explains():
     assert "structured array" in nongli.to_lunar.__doc__
     assert "leap=True" in nongli.to_gregorian.__doc__
     assert "naive" in nongli.four_pillars.__doc__
+    assert "int8" in nongli.solar_term_on.__doc__ and "festival_name" in nongli.festival_on.__doc__
+    assert "beyond_data='weekends'" in nongli.is_workday.__doc__
+    assert "statutory" in nongli.HolidayInfo.__doc__

@@ -59,6 +59,8 @@ TEST(RegionalTermsTest, TermDaysAreTheInstantsDaysAtEachMeridian) {
   const meridians::CivilDate own = meridians::kKoreaOwnMonthsFrom;
   const sys_days korea_own{year{own.year} / month{own.month} / day{own.day}};
   int korea_apart = 0;
+  int korea_apart_since_1929 = 0;         // both at standard zones
+  std::vector<std::string> korea_at_830;  // days UTC+8:30 moves from UTC+9's
   int vietnam_apart = 0;
   int vietnam_apart_since_1968 = 0;
   std::vector<std::string> korea_recent;  // 2020..2029, to show
@@ -77,8 +79,12 @@ TEST(RegionalTermsTest, TermDaysAreTheInstantsDaysAtEachMeridian) {
       ASSERT_EQ(vietnam_day, vietnam_expected) << y << " term " << term;
       ASSERT_EQ(korea::SolarTermOn(year_month_day{korea_day}), term) << y << " term " << term;
       ASSERT_EQ(vietnam::SolarTermOn(vietnam_day), term) << y << " term " << term;
+      if (y >= 1912 && korea_day != floor<days>(instant + hours{9})) {
+        korea_at_830.push_back(Show(korea_day));
+      }
       if (korea_day != china) {
         ++korea_apart;
+        if (y >= 1929) ++korea_apart_since_1929;
         EXPECT_EQ(korea_day, china + days{1}) << y << " term " << term;
         if (y >= 2020 && y <= 2029) korea_recent.push_back(Show(china) + "/" + Show(korea_day));
       }
@@ -100,11 +106,17 @@ TEST(RegionalTermsTest, TermDaysAreTheInstantsDaysAtEachMeridian) {
   }
   std::string recent;
   for (const std::string& r : korea_recent) recent += " " + r;
+  std::string at_830;
+  for (const std::string& d : korea_at_830) at_830 += " " + d;
   std::printf(
-      "term days apart from China's, 1900..2200 (7,224 terms): Korea %d, Vietnam %d (%d "
-      "from 1968)\nKorea's of 2020..2029 (China/Korea):%s\n",
-      korea_apart, vietnam_apart, vietnam_apart_since_1968, recent.c_str());
+      "term days apart from China's, 1900..2200 (7,224 terms): Korea %d (%d from 1929), "
+      "Vietnam %d (%d from 1968)\nKorea's of 2020..2029 (China/Korea):%s\nKorea's at "
+      "UTC+8:30 a day before UTC+9's:%s\n",
+      korea_apart, korea_apart_since_1929, vietnam_apart, vietnam_apart_since_1968, recent.c_str(),
+      at_830.c_str());
   EXPECT_EQ(korea_apart, 298);
+  EXPECT_EQ(korea_apart_since_1929, 272);
+  EXPECT_EQ(korea_at_830.size(), 6U);
   EXPECT_EQ(vietnam_apart, 249);
   EXPECT_EQ(vietnam_apart_since_1968, 240);
 }
@@ -131,6 +143,10 @@ TEST(RegionalTermsTest, KnownTermDays) {
       // 11-23 00:48 at UTC+9: Korea's day by its own rule is the published one.
       {"1912 小雪", 1912, 22, sys_days{1912y / November / 23}, sys_days{1912y / November / 23},
        sys_days{1912y / November / 22}},
+      // 秋分 1913: published 09-24, instant 09-23 23:38 at Beijing's mean time,
+      // 23:52 at UTC+8, 09-24 00:52 at UTC+9.
+      {"1913 秋分", 1913, 18, sys_days{1913y / September / 24}, sys_days{1913y / September / 24},
+       sys_days{1913y / September / 23}},
       // 大寒 1979: published 01-21, instant 01-20 23:59:56 at UTC+8.
       {"1979 大寒", 1979, 2, sys_days{1979y / January / 21}, sys_days{1979y / January / 21},
        sys_days{1979y / January / 20}},

@@ -13,9 +13,10 @@
 // (nongli/solar_terms.h, nongli/sexagenary.h), which the conversions do not.
 //
 //   using namespace std::chrono;
-//   auto day = nongli::korea::SolarTermDay(2045, 8);  // 곡우: 2045-04-20
-//   auto pillars = nongli::korea::FourPillars(sys_days{2024y / February / 10} - 30min);
-//   // 23:30 on 2024-02-09 in Seoul: a 병자 hour (22:30 in Beijing: 을해)
+//   auto day = nongli::korea::SolarTermDay(2045, 8);  // 곡우: 2045-04-20 (China's 04-19)
+//   // 23:30 on 2024-02-09 in Seoul (14:30 UTC): the hour 갑자 (甲子), the next
+//   // day's 子 hour; in Beijing, 22:30, 계해 (癸亥).
+//   auto pillars = nongli::korea::FourPillars(sys_days{2024y / February / 9} + 14h + 30min);
 #pragma once
 
 #if !defined(__cplusplus) || \

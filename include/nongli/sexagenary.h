@@ -5,7 +5,9 @@
 //
 // The clock is Beijing time, UTC+8, in every year: a moment is given as a
 // UTC instant and read at UTC+8.  Nothing here moves a moment to the local
-// mean or true solar time of a place.
+// mean or true solar time of a place.  (nongli/korea_terms.h and
+// nongli/vietnam_terms.h read the day and the hour on Korea's and Vietnam's
+// clocks.)
 #pragma once
 
 #if !defined(__cplusplus) || \

@@ -2,19 +2,20 @@
 // instants as China's (SolarTermInstant), their days and the pillars' days and
 // hours reckoned at Vietnam's meridian, as Vietnam's months are (CalendarDay
 // in nongli/vietnam.h): UTC+8 before 1968, UTC+7 (105°E) from then on.  A
-// term whose instant falls between midnight at UTC+8 and midnight at UTC+7 is
-// a day earlier in Hanoi than in Beijing.  China's published term days that
-// depart from their instants (1912 Tiểu Tuyết, 1913 Thu Phân, 1979 Đại Hàn:
-// SolarTermDayDepartsFromInstant) are China's calendar's alone and play no
-// part here.
+// term whose instant falls between midnight at UTC+8 and midnight at UTC+7
+// is, from 1968, a day earlier in Hanoi than in Beijing.  China's published
+// term days that depart from their instants (1912 Tiểu Tuyết, 1913 Thu
+// Phân, 1979 Đại Hàn: SolarTermDayDepartsFromInstant) are China's calendar's
+// alone and play no part here.
 //
 // Apart from nongli/vietnam.h because it needs the terms' instants
 // (nongli/solar_terms.h, nongli/sexagenary.h), which the conversions do not.
 //
 //   using namespace std::chrono;
-//   auto day = nongli::vietnam::SolarTermDay(2045, 8);  // Cốc Vũ
-//   auto pillars = nongli::vietnam::FourPillars(sys_days{2024y / February / 10} - 30min);
-//   // 06:30 on 2024-02-10 in Hanoi: the hour Mão
+//   auto day = nongli::vietnam::SolarTermDay(2023, 21);  // Lập Đông: 2023-11-07 (China's 11-08)
+//   // 22:30 on 2024-02-09 in Hanoi (15:30 UTC): the hour Quý Hợi (癸亥); in
+//   // Beijing, 23:30, the next day's 子 hour, 甲子.
+//   auto pillars = nongli::vietnam::FourPillars(sys_days{2024y / February / 9} + 15h + 30min);
 #pragma once
 
 #if !defined(__cplusplus) || \

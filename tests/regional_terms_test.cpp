@@ -267,6 +267,8 @@ TEST(RegionalPillarsTest, Range) {
   // the next day, 壬辰's (庚子, 36).
   const std::optional<Pillars> last = vietnam::FourPillars(vietnam::kLastPillarMoment);
   ASSERT_TRUE(last);
+  // Evaluated by the compiler too, which refuses a read past the terms' data.
+  static_assert(vietnam::FourPillars(vietnam::kLastPillarMoment)->month == 24);
   EXPECT_FALSE(FourPillars(vietnam::kLastPillarMoment));
   EXPECT_EQ(last->year, 36);
   EXPECT_EQ(last->month, 24);

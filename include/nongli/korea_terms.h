@@ -7,7 +7,7 @@
 // (China's meridian from 1929) is a day later in Seoul than in Beijing.
 // China's published term days that depart from their instants (1912 소설,
 // 1913 추분, 1979 대한: SolarTermDayDepartsFromInstant) are China's calendar's
-// alone and play no part here.
+// alone and do not apply here.
 //
 // Apart from nongli/korea.h because it needs the terms' instants
 // (nongli/solar_terms.h, nongli/sexagenary.h), which the conversions do not.

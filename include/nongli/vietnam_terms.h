@@ -6,7 +6,7 @@
 // is, from 1968, a day earlier in Hanoi than in Beijing.  China's published
 // term days that depart from their instants (1912 Tiểu Tuyết, 1913 Thu
 // Phân, 1979 Đại Hàn: SolarTermDayDepartsFromInstant) are China's calendar's
-// alone and play no part here.
+// alone and do not apply here.
 //
 // Apart from nongli/vietnam.h because it needs the terms' instants
 // (nongli/solar_terms.h, nongli/sexagenary.h), which the conversions do not.

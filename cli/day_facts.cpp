@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "nongli/korea.h"
+#include "nongli/korea_terms.h"
 #include "nongli/vietnam.h"
+#include "nongli/vietnam_terms.h"
 
 namespace nongli::cli {
 
@@ -28,26 +30,27 @@ std::optional<LunarDate> LunarOf(sys_days day, CalendarChoice calendar) {
 
 // The day of term 1..24 of a Gregorian year at the calendar's zones.
 std::optional<sys_days> TermDayOf(int year, int term, CalendarChoice calendar) {
-  if (calendar == CalendarChoice::kChinese) {
-    const std::optional<year_month_day> date = SolarTermDate(year, term);
-    if (!date) return std::nullopt;
-    return sys_days{*date};
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return korea::SolarTermDay(year, term);
+    case CalendarChoice::kVietnamese:
+      return vietnam::SolarTermDay(year, term);
+    case CalendarChoice::kChinese:
+      break;
   }
-  const std::optional<std::chrono::sys_seconds> instant = SolarTermInstant(year, term);
-  if (!instant) return std::nullopt;
-  const std::chrono::local_days day = calendar == CalendarChoice::kKorean
-                                          ? korea::CalendarDay(*instant)
-                                          : vietnam::CalendarDay(*instant);
-  return sys_days{day.time_since_epoch()};
+  return SolarTermDay(year, term);
 }
 
 std::optional<int> TermOn(sys_days day, CalendarChoice calendar) {
-  if (calendar == CalendarChoice::kChinese) return SolarTermOn(year_month_day{day});
-  const int year = static_cast<int>(year_month_day{day}.year());
-  for (int term = 1; term <= kSolarTerms; ++term) {
-    if (TermDayOf(year, term, calendar) == day) return term;
+  switch (calendar) {
+    case CalendarChoice::kKorean:
+      return korea::SolarTermOn(year_month_day{day});
+    case CalendarChoice::kVietnamese:
+      return vietnam::SolarTermOn(year_month_day{day});
+    case CalendarChoice::kChinese:
+      break;
   }
-  return std::nullopt;
+  return SolarTermOn(year_month_day{day});
 }
 
 std::optional<std::string_view> FestivalNameOn(sys_days day, CalendarChoice calendar) {

@@ -1073,6 +1073,32 @@ TEST(CliEndToEndTest, KoreanAndVietnameseCalendars) {
             "vietnamese)\nTry 'nongli-cal --help' for more information.\n");
 }
 
+// A term's day at the calendar's meridian: 大雪 2024 at 2024-12-06 15:17 UTC
+// is 12-06 23:17 in Beijing and 12-07 00:17 in Seoul; 立冬 2023 at
+// 2023-11-07 16:35 UTC is 11-08 00:35 in Beijing and 11-07 23:35 in Hanoi.
+TEST(CliEndToEndTest, TermDaysAtTheCalendarsMeridian) {
+  ExpectAnswer(Cal({"--calendar=korean", "2024-12-06"}),
+               "2024-12-06 금요일 갑진년 용 동짓달 6일\n"
+               "다음 명절 섣달그믐 2025-01-28 (53일 후)\n"
+               "다음 절기 대설 2024-12-07 (1일 후)\n");
+  const CliOutcome korean = Cal({"--calendar=korean", "2024", "12"});
+  EXPECT_EQ(korean.status, 0);
+  EXPECT_TRUE(korean.out.ends_with("\n7일 대설  21일 동지\n")) << korean.out;
+  const CliOutcome chinese = Cal({"--calendar=chinese", "2024-12-06"});
+  EXPECT_EQ(chinese.status, 0);
+  EXPECT_TRUE(chinese.out.starts_with("2024-12-06 星期五 甲辰年 龙 冬月初六 大雪\n"))
+      << chinese.out;
+  ExpectAnswer(Cal({"--calendar=vietnamese", "2023-11-07"}),
+               "2023-11-07 Thứ Ba Quý Mão (Mèo) 24 Tháng Chín Lập Đông\n"
+               "Lễ tiếp theo Tết Hạ Nguyên 2023-11-27 (20 ngày nữa)\n"
+               "Tiết khí tiếp theo Tiểu Tuyết 2023-11-22 (15 ngày nữa)\n");
+  const CliOutcome vietnamese = Cal({"--calendar=vietnamese", "2023-11"});
+  EXPECT_EQ(vietnamese.status, 0);
+  EXPECT_TRUE(vietnamese.out.starts_with("7: Lập Đông") ||
+              vietnamese.out.find("\n7: Lập Đông") != std::string::npos)
+      << vietnamese.out;
+}
+
 TEST(CliEndToEndTest, CalendarByTheLocalesNameOrTheOption) {
   struct CalendarCase {
     std::vector<std::string> environment;

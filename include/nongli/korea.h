@@ -235,6 +235,20 @@ constexpr int CycleOf(int lunar_year) noexcept {
   return detail::kAnimals[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
 }
 
+namespace detail {
+// The offset east of UTC, in seconds, at which Korea's calendar reckons the
+// day of an instant (s seconds since 1970-01-01 00:00 UTC): CalendarDay's.
+constexpr std::int64_t CalendarOffsetAt(std::int64_t s) noexcept {
+  constexpr std::int64_t k1912 =
+      -1830384000 - (7 * 3600 + 45 * 60 + 40);              // 1912-01-01 00:00 UTC+7:45:40
+  constexpr std::int64_t k1954 = -498096000 - (9 * 3600);   // 1954-03-21 00:00 UTC+9
+  constexpr std::int64_t k1961 = -264902400 - (17 * 1800);  // 1961-08-10 00:00 UTC+8:30
+  return s < k1912                   ? 7 * 3600 + 45 * 60 + 40
+         : (s >= k1954 && s < k1961) ? 8 * 3600 + 30 * 60
+                                     : 9 * 3600;
+}
+}  // namespace detail
+
 // The day an instant falls on as Korea's calendar reckons it (a new moon's,
 // a solar term's): its date at UTC+9, UTC+8:30 from 1954-03-21 to
 // 1961-08-09; before 1912, when Korea kept China's calendar, at Beijing's
@@ -243,13 +257,7 @@ constexpr int CycleOf(int lunar_year) noexcept {
 [[nodiscard]] constexpr std::chrono::local_days CalendarDay(
     std::chrono::sys_seconds instant) noexcept {
   const std::int64_t s = instant.time_since_epoch().count();
-  constexpr std::int64_t k1912 =
-      -1830384000 - (7 * 3600 + 45 * 60 + 40);              // 1912-01-01 00:00 UTC+7:45:40
-  constexpr std::int64_t k1954 = -498096000 - (9 * 3600);   // 1954-03-21 00:00 UTC+9
-  constexpr std::int64_t k1961 = -264902400 - (17 * 1800);  // 1961-08-10 00:00 UTC+8:30
-  const std::int64_t offset = s < k1912                   ? 7 * 3600 + 45 * 60 + 40
-                              : (s >= k1954 && s < k1961) ? 8 * 3600 + 30 * 60
-                                                          : 9 * 3600;
+  const std::int64_t offset = detail::CalendarOffsetAt(s);
   // The UTC date and the time into it, taken apart so that nothing overflows.
   std::int64_t date = s / 86400;
   std::int64_t time = s % 86400;

@@ -5,7 +5,9 @@
 //
 // The clock is Beijing time, UTC+8, in every year: a moment is given as a
 // UTC instant and read at UTC+8.  Nothing here moves a moment to the local
-// mean or true solar time of a place.
+// mean or true solar time of a place.  (nongli/korea_terms.h and
+// nongli/vietnam_terms.h read the day and the hour on Korea's and Vietnam's
+// clocks.)
 #pragma once
 
 #if !defined(__cplusplus) || \
@@ -13,6 +15,7 @@
 #error "nongli needs C++20 or later: compile with -std=c++20 (or /std:c++20)"
 #else
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -109,7 +112,9 @@ struct OddTerm {
 };
 constexpr OddTerm LastOddTerm(std::chrono::sys_seconds utc) noexcept {
   const std::chrono::sys_days local = std::chrono::floor<std::chrono::days>(utc + kUtc8);
-  const int year = static_cast<int>(std::chrono::year_month_day{local}.year());
+  // A moment of 2200's last hours at a meridian west of UTC+8 (Vietnam's)
+  // is in 2201 at UTC+8: its last odd term is still 2200's 大雪.
+  const int year = std::min(static_cast<int>(std::chrono::year_month_day{local}.year()), kLastYear);
   for (int term = kSolarTerms - 1; term >= 1; term -= 2) {
     if (TermInstantAt(year, term) <= utc) return {year, term};
   }
@@ -131,25 +136,26 @@ constexpr std::chrono::seconds FromNearestOddTerm(std::chrono::sys_seconds utc,
 
 }  // namespace detail
 
-// The four pillars of a moment given in UTC, read at UTC+8, from
-// kFirstPillarMoment to kLastPillarMoment; nothing outside, nor for a
-// DayBoundary outside its list.
-[[nodiscard]] constexpr std::optional<Pillars> FourPillars(
-    std::chrono::sys_seconds utc, DayBoundary boundary = DayBoundary::Midnight) noexcept {
-  if (utc < kFirstPillarMoment || utc > kLastPillarMoment) return std::nullopt;
-  if (boundary != DayBoundary::Midnight && boundary != DayBoundary::ZiHour) return std::nullopt;
+namespace detail {
+
+// The four pillars of a moment of the terms' range, its day and hour read on
+// a clock `offset` east of UTC (UTC+8 for China's; Korea's and Vietnam's
+// calendars give their own); the year and month turn at the terms' instants
+// whatever the clock.
+constexpr Pillars PillarsAt(std::chrono::sys_seconds utc, std::chrono::seconds offset,
+                            DayBoundary boundary) noexcept {
   using std::chrono::days, std::chrono::hours;
-  const detail::OddTerm last = detail::LastOddTerm(utc);
+  const OddTerm last = LastOddTerm(utc);
   // Months counted from the 寅 month of the year of the pillars: 寅 is 0 ... 丑
   // 11.  立春 (term 3) begins 寅, the first month of the year of the pillars;
   // 小寒 (term 1) begins 丑, its last, in the next Gregorian year.
   const int pillar_year = last.term >= 3 ? last.year : last.year - 1;
   const int month_in_year = last.term >= 3 ? (last.term - 3) / 2 : 11;
-  const int year_place = detail::YearInCycle(pillar_year);
+  const int year_place = YearInCycle(pillar_year);
   // A 甲子 year's 寅 month is 丙寅 (2); sixty months fill five years exactly.
   const int month_place = (12 * year_place + month_in_year + 2) % kSexagenaryCycle;
 
-  const std::chrono::sys_seconds local = utc + detail::kUtc8;
+  const std::chrono::sys_seconds local = utc + offset;
   const std::chrono::sys_days local_day = std::chrono::floor<days>(local);
   const auto hour = static_cast<int>(std::chrono::floor<hours>(local - local_day).count());
   const bool late_zi = hour == 23;  // the 子 hour that begins at 23:00
@@ -160,13 +166,25 @@ constexpr std::chrono::seconds FromNearestOddTerm(std::chrono::sys_seconds utc,
   const int hour_day_place = DaySexagenary(late_zi ? local_day + days{1} : local_day);
   const int hour_place = (12 * hour_day_place + ((hour + 1) / 2) % 12) % kSexagenaryCycle;
 
-  const std::chrono::seconds from_term = detail::FromNearestOddTerm(utc, last);
-  const bool near = from_term >= -detail::kNearTerm && from_term <= detail::kNearTerm;
+  const std::chrono::seconds from_term = FromNearestOddTerm(utc, last);
+  const bool near = from_term >= -kNearTerm && from_term <= kNearTerm;
   return Pillars{.year = year_place,
                  .month = month_place,
                  .day = day_place,
                  .hour = hour_place,
                  .near_term = near};
+}
+
+}  // namespace detail
+
+// The four pillars of a moment given in UTC, read at UTC+8, from
+// kFirstPillarMoment to kLastPillarMoment; nothing outside, nor for a
+// DayBoundary outside its list.
+[[nodiscard]] constexpr std::optional<Pillars> FourPillars(
+    std::chrono::sys_seconds utc, DayBoundary boundary = DayBoundary::Midnight) noexcept {
+  if (utc < kFirstPillarMoment || utc > kLastPillarMoment) return std::nullopt;
+  if (boundary != DayBoundary::Midnight && boundary != DayBoundary::ZiHour) return std::nullopt;
+  return detail::PillarsAt(utc, detail::kUtc8, boundary);
 }
 
 // The time from the instant of the nearest odd term (where the month pillar

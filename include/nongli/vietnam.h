@@ -229,6 +229,15 @@ constexpr int CycleOf(int lunar_year) noexcept {
   return detail::kAnimals[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
 }
 
+namespace detail {
+// The offset east of UTC, in seconds, at which Vietnam's calendar reckons the
+// day of an instant (s seconds since 1970-01-01 00:00 UTC): CalendarDay's.
+constexpr std::int64_t CalendarOffsetAt(std::int64_t s) noexcept {
+  constexpr std::int64_t k1968 = -63158400 - (8 * 3600);  // 1968-01-01 00:00 UTC+8
+  return s < k1968 ? 8 * 3600 : 7 * 3600;
+}
+}  // namespace detail
+
 // The day an instant falls on as Vietnam's calendar reckons it (a new moon's,
 // a solar term's): its date at UTC+8 before 1968, at UTC+7 from then on.
 // (Not the wall clock's date: the South's clocks kept UTC+8 to 1975.)
@@ -236,8 +245,7 @@ constexpr int CycleOf(int lunar_year) noexcept {
 [[nodiscard]] constexpr std::chrono::local_days CalendarDay(
     std::chrono::sys_seconds instant) noexcept {
   const std::int64_t s = instant.time_since_epoch().count();
-  constexpr std::int64_t k1968 = -63158400 - (8 * 3600);  // 1968-01-01 00:00 UTC+8
-  const std::int64_t offset = s < k1968 ? 8 * 3600 : 7 * 3600;
+  const std::int64_t offset = detail::CalendarOffsetAt(s);
   // The UTC date and the time into it, taken apart so that nothing overflows.
   std::int64_t date = s / 86400;
   std::int64_t time = s % 86400;

@@ -1,0 +1,106 @@
+// nongli::vietnam's solar-term days (tiết khí) and four pillars: the same
+// instants as China's (SolarTermInstant), their days and the pillars' days and
+// hours reckoned at Vietnam's meridian, as Vietnam's months are (CalendarDay
+// in nongli/vietnam.h): UTC+8 before 1968, UTC+7 (105°E) from then on.  A
+// term whose instant falls between midnight at UTC+8 and midnight at UTC+7
+// is, from 1968, a day earlier in Hanoi than in Beijing.  China's published
+// term days that depart from their instants (1912 Tiểu Tuyết, 1913 Thu
+// Phân, 1979 Đại Hàn: SolarTermDayDepartsFromInstant) are China's calendar's
+// alone and do not apply here.
+//
+// Apart from nongli/vietnam.h because it needs the terms' instants
+// (nongli/solar_terms.h, nongli/sexagenary.h), which the conversions do not.
+//
+//   using namespace std::chrono;
+//   auto day = nongli::vietnam::SolarTermDay(2023, 21);  // Lập Đông: 2023-11-07 (China's 11-08)
+//   // 22:30 on 2024-02-09 in Hanoi (15:30 UTC): the hour Quý Hợi (癸亥); in
+//   // Beijing, 23:30, the next day's 子 hour, 甲子.
+//   auto pillars = nongli::vietnam::FourPillars(sys_days{2024y / February / 9} + 15h + 30min);
+#pragma once
+
+#if !defined(__cplusplus) || \
+    (__cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L))
+#error "nongli needs C++20 or later: compile with -std=c++20 (or /std:c++20)"
+#else
+
+#include <chrono>
+#include <optional>
+
+#include "lunar.h"
+#include "sexagenary.h"
+#include "solar_terms.h"
+#include "vietnam.h"
+
+namespace nongli::vietnam {
+
+using nongli::DayBoundary;
+using nongli::Pillars;
+
+// ---------------------------------------------------------------------------
+// Solar terms: 1 = Tiểu Hàn (小寒) ... 24 = Đông Chí (冬至), numbered as
+// nongli/solar_terms.h numbers them.
+
+// The day on which term 1..24 of a Gregorian year of 1900..2200 falls in
+// Vietnam: the day of its instant at Vietnam's meridian (CalendarDay).
+[[nodiscard]] constexpr std::optional<std::chrono::sys_days> SolarTermDay(int year,
+                                                                          int term) noexcept {
+  const std::optional<std::chrono::sys_seconds> instant = SolarTermInstant(year, term);
+  if (!instant) return std::nullopt;
+  return std::chrono::sys_days{CalendarDay(*instant).time_since_epoch()};
+}
+
+// The solar term that falls on a civil date in Vietnam, 1..24.
+[[nodiscard]] constexpr std::optional<int> SolarTermOn(std::chrono::year_month_day date) noexcept {
+  if (!date.ok()) return std::nullopt;
+  const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
+  for (const int term : {2 * month - 1, 2 * month}) {
+    if (SolarTermDay(static_cast<int>(date.year()), term) == std::chrono::sys_days{date}) {
+      return term;
+    }
+  }
+  return std::nullopt;
+}
+template <nongli::detail::OtherCivilDate Date>
+[[nodiscard]] constexpr std::optional<int> SolarTermOn(const Date& date) noexcept {
+  const auto day = nongli::detail::SysDayOf(date);
+  if (!day) return std::nullopt;
+  return SolarTermOn(std::chrono::year_month_day{*day});
+}
+
+// ---------------------------------------------------------------------------
+// The four pillars (tứ trụ) of a moment, as nongli/sexagenary.h gives
+// China's: the year turns at Lập Xuân's instant and the month at each odd
+// term's, the same instants as China's; the day and the hour by the
+// calendar's clock in Vietnam at the moment, the zones of CalendarDay (so
+// 23:30 in Beijing, 22:30 in Hanoi, is the 子 hour of the next day in China,
+// the 亥 hour in Vietnam; before 1968 the two are the same).  near_term and
+// PillarTermDistance (nongli/sexagenary.h) are the same as China's.
+
+namespace detail {
+constexpr std::chrono::seconds ClockOffsetAt(std::chrono::sys_seconds utc) noexcept {
+  return std::chrono::seconds{CalendarOffsetAt(utc.time_since_epoch().count())};
+}
+}  // namespace detail
+
+// The first and last moments FourPillars answers: 1900-01-01 00:00:00 to
+// 2200-12-31 23:59:59 in Vietnam.
+inline constexpr std::chrono::sys_seconds kFirstPillarMoment =
+    std::chrono::sys_seconds{kFirstDay} -
+    detail::ClockOffsetAt(std::chrono::sys_seconds{kFirstDay});
+inline constexpr std::chrono::sys_seconds kLastPillarMoment =
+    std::chrono::sys_seconds{kLastDay + std::chrono::days{1}} -
+    detail::ClockOffsetAt(std::chrono::sys_seconds{kLastDay}) - std::chrono::seconds{1};
+
+// The four pillars of a moment given in UTC, its day and hour read in Vietnam,
+// from kFirstPillarMoment to kLastPillarMoment; nothing outside, nor for a
+// DayBoundary outside its list.
+[[nodiscard]] constexpr std::optional<Pillars> FourPillars(
+    std::chrono::sys_seconds utc, DayBoundary boundary = DayBoundary::Midnight) noexcept {
+  if (utc < kFirstPillarMoment || utc > kLastPillarMoment) return std::nullopt;
+  if (boundary != DayBoundary::Midnight && boundary != DayBoundary::ZiHour) return std::nullopt;
+  return nongli::detail::PillarsAt(utc, detail::ClockOffsetAt(utc), boundary);
+}
+
+}  // namespace nongli::vietnam
+
+#endif  // C++20

@@ -143,14 +143,14 @@ struct MonthWindow {
   LunarDate start{};  // the lunar date of `first`
   bool before_new_year = false;
   std::uint64_t year_month = 0;  // start's year and month as the first word
-  std::uint64_t leap = 0;        // and its leap mark as the second, day 0
+  std::uint64_t day_one = 0;     // and its leap mark and day 1 as the second
 
   constexpr void Put(std::uint64_t after, LunarDate& date) const noexcept {
     if constexpr (kLunarDateWords) {
       if (!std::is_constant_evaluated()) {
         // The date as two words, stored at once: the year and month as they
         // stand, the leap mark and the day.
-        const std::array<std::uint64_t, 2> words{year_month, leap + ((after + 1) << 32U)};
+        const std::array<std::uint64_t, 2> words{year_month, day_one + (after << 32U)};
         std::memcpy(static_cast<void*>(&date), words.data(), sizeof words);
         return;
       }
@@ -180,7 +180,7 @@ constexpr MonthWindow MonthWindowOf(std::chrono::sys_days day) noexcept {
       .before_new_year = next.Number() == 1 && !next.Leap(),
       .year_month = static_cast<std::uint64_t>(month.Year()) |
                     static_cast<std::uint64_t>(month.Number()) << 32U,
-      .leap = std::uint64_t{month.Leap()}};
+      .day_one = std::uint64_t{month.Leap()} + (std::uint64_t{1} << 32U)};
 }
 
 // The lunar month holding a day, with its festivals by the day of the month

@@ -55,11 +55,15 @@ constexpr std::uint64_t DaysAfter(std::chrono::sys_days a, std::chrono::sys_days
 // from the window (a stretch of days with one lunar month, or between two
 // solar terms) of the day before it when it lies there.  When more than
 // kScattered of them did not, the column is taken to be in no order here, and
-// the next kStretch days are answered one by one, each on its own: keeping a
-// window that is never used again would slow those days down.
-inline constexpr std::size_t kProbe = 32;
-inline constexpr std::size_t kScattered = 8;
+// the next days are answered one by one, each on its own: keeping a window
+// that is never used again would slow those days down.  Their number starts
+// at kStretch and doubles, up to kLongestStretch, while the probes between
+// them find no order, so that a column in no order at all pays for few
+// probes; a probe that finds order starts it again.
+inline constexpr std::size_t kProbe = 16;
+inline constexpr std::size_t kScattered = 4;
 inline constexpr std::size_t kStretch = 1024;
+inline constexpr std::size_t kLongestStretch = 65536;
 
 // Walks `days` into `out` (as many as both hold).  Window: the type of
 // find(day) for a day of the calendar, with `first` (a sys_days), `days` (its
@@ -69,6 +73,9 @@ template <class Out, class Find, class Single>
 constexpr std::size_t Walk(std::span<const std::chrono::sys_days> days, std::span<Out> out,
                            Find find, Single single) noexcept {
   const std::size_t n = days.size() < out.size() ? days.size() : out.size();
+  using Window = decltype(find(days[0]));
+  Window window{};  // none yet: it holds no day
+  std::size_t stretch = kStretch;
   std::size_t i = 0;
   while (i < n) {
     const std::size_t probe_end = n - i < kProbe ? n : i + kProbe;
@@ -80,10 +87,17 @@ constexpr std::size_t Walk(std::span<const std::chrono::sys_days> days, std::spa
         ++i;
         continue;
       }
-      // The day's window, and the days after it that lie there.
-      // (Walked by pointers, the window's bounds in locals: the loop that
-      // does most of the work keeps all it needs in registers.)
-      const auto window = find(days[i]);
+      // The day's window, and the days after it that lie there: the window
+      // after the last one where the day lies there (a sorted column's next
+      // month), found otherwise.  (Walked by pointers, the window's bounds
+      // in locals: the loop that does most of the work keeps all it needs
+      // in registers.)
+      if constexpr (requires { window.Next(); }) {
+        const Window next = window.Next();
+        window = DaysAfter(days[i], next.first) < next.days ? next : find(days[i]);
+      } else {
+        window = find(days[i]);
+      }
       const std::chrono::sys_days first = window.first;
       const std::uint64_t length = window.days;
       const std::chrono::sys_days* day = days.data() + i;
@@ -113,9 +127,16 @@ constexpr std::size_t Walk(std::span<const std::chrono::sys_days> days, std::spa
       }
       i = static_cast<std::size_t>(day - days.data());
     }
-    if (misses > kScattered) {
-      const std::size_t stretch_end = n - i < kStretch ? n : i + kStretch;
-      for (; i < stretch_end; ++i) out[i] = single(days[i]);
+    if (misses <= kScattered) {
+      stretch = kStretch;
+    } else {
+      const std::size_t stretch_end = n - i < stretch ? n : i + stretch;
+      if (stretch < kLongestStretch) stretch *= 2;
+      const std::chrono::sys_days* day = days.data() + i;
+      const std::chrono::sys_days* const stop = days.data() + stretch_end;
+      Out* answer = out.data() + i;
+      for (; day != stop; ++day, ++answer) *answer = single(*day);
+      i = stretch_end;
     }
   }
   return n;
@@ -142,8 +163,11 @@ struct MonthWindow {
   int length = 0;
   LunarDate start{};  // the lunar date of `first`
   bool before_new_year = false;
-  std::uint64_t year_month = 0;  // start's year and month as the first word
-  std::uint64_t day_one = 0;     // and its leap mark and day 1 as the second
+  std::uint64_t year_month = 0;           // start's year and month as the first word
+  std::uint64_t day_one = 0;              // and its leap mark and day 1 as the second
+  const unsigned char* record = nullptr;  // the month's record in the data
+
+  [[nodiscard]] constexpr MonthWindow Next() const noexcept;
 
   constexpr void Put(std::uint64_t after, LunarDate& date) const noexcept {
     if constexpr (kLunarDateWords) {
@@ -160,10 +184,8 @@ struct MonthWindow {
   }
 };
 
-constexpr MonthWindow MonthWindowOf(std::chrono::sys_days day) noexcept {
-  const auto since =
-      static_cast<std::uint32_t>((day - (kMonthBase - std::chrono::days{1})).count());
-  const MonthRecord month = MonthHolding(since);
+// The window of a month of the data whose first day is in the calendar.
+constexpr MonthWindow MonthWindowAt(MonthRecord month) noexcept {
   // The next month's record follows it in the data (the last record closes
   // the month that holds the calendar's last day).
   const MonthRecord next{month.bytes + data::kMonthBytes};
@@ -180,7 +202,22 @@ constexpr MonthWindow MonthWindowOf(std::chrono::sys_days day) noexcept {
       .before_new_year = next.Number() == 1 && !next.Leap(),
       .year_month = static_cast<std::uint64_t>(month.Year()) |
                     static_cast<std::uint64_t>(month.Number()) << 32U,
-      .day_one = std::uint64_t{month.Leap()} + (std::uint64_t{1} << 32U)};
+      .day_one = std::uint64_t{month.Leap()} + (std::uint64_t{1} << 32U),
+      .record = month.bytes};
+}
+
+constexpr MonthWindow MonthWindowOf(std::chrono::sys_days day) noexcept {
+  const auto since =
+      static_cast<std::uint32_t>((day - (kMonthBase - std::chrono::days{1})).count());
+  return MonthWindowAt(MonthHolding(since));
+}
+
+// The month after a window's, read from the data in sequence without finding
+// it (a sorted column's next month); a window that holds no day after the
+// calendar's last month or after no month.
+constexpr MonthWindow MonthWindow::Next() const noexcept {
+  if (record == nullptr || first + std::chrono::days{length} > kLastDay) return {};
+  return MonthWindowAt(MonthRecord{record + data::kMonthBytes});
 }
 
 // The lunar month holding a day, with its festivals by the day of the month

@@ -6,7 +6,7 @@
 # PostgreSQL 15 (libsqlite3-dev sqlite3 postgresql-15
 # postgresql-server-dev-15), and for the Python module's figures
 # (bench/python_bench.py) python3-dev python3-pybind11 python3-numpy; takes
-# about three minutes.  Absolute figures are the
+# about four minutes.  Absolute figures are the
 # machine's own; ratios are measured within one run.
 #
 #   bash bench/measure.sh

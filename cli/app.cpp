@@ -143,7 +143,7 @@ void WriteJson(long first, long last, Script script, CalendarChoice calendar, Ou
 void WriteIcs(long first, long last, std::chrono::sys_seconds stamp, const IcsOptions& options,
               Output& out) {
   out.Calendar(ical::CalendarBegin("-//nongli//nongli-cal " NONGLI_VERSION "//ZH",
-                                   IcsCalendarName(options.script)));
+                                   IcsCalendarName(options)));
   // Only the calendar's range has events.
   const sys_days from = std::max(sys_days{MonthAt(first) / 1}, kFirstDay);
   const sys_days to = std::min(sys_days{MonthAt(last) / std::chrono::last}, kLastDay);
@@ -245,7 +245,10 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
     const auto stamp = Stamp(context);
     if (const auto* error = std::get_if<std::string>(&stamp)) return NoAnswer(out, *error);
     WriteIcs(first, last, std::get<std::chrono::sys_seconds>(stamp),
-             IcsOptions{.script = writing.text, .daily_notes = arguments.ics_days}, out);
+             IcsOptions{.script = writing.text,
+                        .daily_notes = arguments.ics_days,
+                        .calendar = writing.calendar},
+             out);
     return 0;
   }
   const GridOptions options{
@@ -372,7 +375,10 @@ std::string HelpText(Script script) {
          "      --ics              write the months as an iCalendar file (RFC 5545,\n"
          "                           UTF-8) for calendar applications: lunar months,\n"
          "                           solar terms, festivals, public holidays and the\n"
-         "                           weekend days worked, as all-day events\n"
+         "                           weekend days worked, as all-day events; with\n"
+         "                           --calendar=korean|vietnamese that calendar's\n"
+         "                           months, terms and festivals, without China's\n"
+         "                           holidays\n"
          "      --ics-days         --ics with the lunar date of every day\n"
          "  -h, --help             display this help and exit\n"
          "  -V, --version          output version information and exit\n"

@@ -16,6 +16,14 @@
 //   workday-2025-09-28@nongli  a weekend day worked
 //   day-2025-01-30@nongli     the lunar date of a day
 // The names are in the script asked for; the UIDs are the same in both.
+//
+// Korea's and Vietnam's calendars (--calendar) have their own months, term
+// days and festivals, named in Hangul or in Vietnamese, and no public
+// holidays (those of the data are China's).  Their UIDs begin with the
+// calendar's name, so that a subscription to two calendars keeps both:
+//   korea-month-2012-03-leap@nongli, korea-term-2024-23@nongli,
+//   korea-festival-2024-chuseok@nongli, korea-day-2024-01-02@nongli,
+//   vietnam-festival-2024-tet-nguyen-dan@nongli ...
 #pragma once
 
 #include <chrono>
@@ -23,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/icalendar.h"
 #include "nongli/calendar.h"
 
@@ -31,6 +40,7 @@ namespace nongli::cli {
 struct IcsOptions {
   Script script = Script::Simplified;
   bool daily_notes = false;  // the lunar date of each day but a month's first
+  CalendarChoice calendar = CalendarChoice::kChinese;  // whose months, terms and festivals
 };
 
 // The events that begin on a day, in a fixed order: its lunar month, its
@@ -42,7 +52,8 @@ struct IcsOptions {
                                                 const IcsOptions& options,
                                                 std::chrono::sys_days from);
 
-// The calendar's name (X-WR-CALNAME): 农历, 農曆.
-[[nodiscard]] std::string_view IcsCalendarName(Script script);
+// The calendar's name (X-WR-CALNAME): 农历, 農曆; 음력 (Korea's), Âm lịch
+// (Vietnam's).
+[[nodiscard]] std::string_view IcsCalendarName(const IcsOptions& options);
 
 }  // namespace nongli::cli

@@ -842,6 +842,183 @@ TEST(CliIcsEndToEndTest, AMonthExactly) {
             kJune2024Ics.substr(0, kJune2024Ics.find("BEGIN:VEVENT")) + "END:VCALENDAR\r\n");
 }
 
+// Korea's and Vietnam's calendars as iCalendar: their own months, term days
+// and festivals, in Hangul or Vietnamese, under their own calendar name and
+// UIDs, and none of China's days off.  大雪 2024 at 2024-12-06 15:17:01 UTC
+// (the grid's instant) is 12-07 00:17 in Seoul (China's 大雪 is 12-06, its
+// 23:17); 동지 at 09:20 UTC (the US Naval Observatory's 09:21 UT); the new
+// moons of 2024-12-01 06:21 and 2024-12-30 22:27 UTC are 12-01 and 12-31 in
+// Seoul (큰달: 30 days).
+const std::string kKoreanDecember2024Ics =
+    "BEGIN:VCALENDAR\r\n"
+    "VERSION:2.0\r\n"
+    "PRODID:-//nongli//nongli-cal " NONGLI_VERSION
+    "//ZH\r\n"
+    "CALSCALE:GREGORIAN\r\n"
+    "X-WR-CALNAME:음력\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:korea-month-2024-11@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20241201\r\n"
+    "DTEND;VALUE=DATE:20241202\r\n"
+    "SUMMARY:갑진년 동짓달\r\n"
+    "DESCRIPTION:갑진년 용 동짓달 1일\\n동짓달 큰달 30일\r\n"
+    "CATEGORIES:음력\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:korea-term-2024-23@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20241207\r\n"
+    "DTEND;VALUE=DATE:20241208\r\n"
+    "SUMMARY:대설\r\n"
+    "DESCRIPTION:2024-12-06 15:17:01 UTC\\n한국 시간 2024-12-07 00:17:01 (UTC\r\n"
+    " +9)\r\n"
+    "CATEGORIES:절기\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:korea-term-2024-24@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20241221\r\n"
+    "DTEND;VALUE=DATE:20241222\r\n"
+    "SUMMARY:동지\r\n"
+    "DESCRIPTION:2024-12-21 09:20:33 UTC\\n한국 시간 2024-12-21 18:20:33 (UTC\r\n"
+    " +9)\r\n"
+    "CATEGORIES:절기\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:korea-month-2024-12@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20241231\r\n"
+    "DTEND;VALUE=DATE:20250101\r\n"
+    "SUMMARY:갑진년 섣달\r\n"
+    "DESCRIPTION:갑진년 용 섣달 1일\\n섣달 작은달 29일\r\n"
+    "CATEGORIES:음력\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// 立冬 2023 at 2023-11-07 16:35:35 UTC: 11-07 23:35 in Hanoi (UTC+7), 11-08
+// in Beijing.  Tháng Mười from the new moon of 2023-11-13 09:27 UTC; Tết Hạ
+// Nguyên on its 15th.
+const std::string kVietnameseNovember2023Ics =
+    "BEGIN:VCALENDAR\r\n"
+    "VERSION:2.0\r\n"
+    "PRODID:-//nongli//nongli-cal " NONGLI_VERSION
+    "//ZH\r\n"
+    "CALSCALE:GREGORIAN\r\n"
+    "X-WR-CALNAME:Âm lịch\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:vietnam-term-2023-21@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20231107\r\n"
+    "DTEND;VALUE=DATE:20231108\r\n"
+    "SUMMARY:Lập Đông\r\n"
+    "DESCRIPTION:2023-11-07 16:35:35 UTC\\ngiờ Việt Nam 2023-11-07 23:35:35 (\r\n"
+    " UTC+7)\r\n"
+    "CATEGORIES:Tiết khí\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:vietnam-month-2023-10@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20231113\r\n"
+    "DTEND;VALUE=DATE:20231114\r\n"
+    "SUMMARY:Tháng Mười năm Quý Mão\r\n"
+    "DESCRIPTION:Quý Mão (Mèo) mùng 1 Tháng Mười\\nTháng Mười đủ 3\r\n"
+    " 0 ngày\r\n"
+    "CATEGORIES:Âm lịch\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:vietnam-term-2023-22@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20231122\r\n"
+    "DTEND;VALUE=DATE:20231123\r\n"
+    "SUMMARY:Tiểu Tuyết\r\n"
+    "DESCRIPTION:2023-11-22 14:02:41 UTC\\ngiờ Việt Nam 2023-11-22 21:02:41 (\r\n"
+    " UTC+7)\r\n"
+    "CATEGORIES:Tiết khí\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "BEGIN:VEVENT\r\n"
+    "UID:vietnam-festival-2023-tet-ha-nguyen@nongli\r\n"
+    "DTSTAMP:20240610T120000Z\r\n"
+    "DTSTART;VALUE=DATE:20231127\r\n"
+    "DTEND;VALUE=DATE:20231128\r\n"
+    "SUMMARY:Tết Hạ Nguyên\r\n"
+    "DESCRIPTION:15 Tháng Mười năm Quý Mão\r\n"
+    "CATEGORIES:Lễ tết\r\n"
+    "TRANSP:TRANSPARENT\r\n"
+    "END:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+// The events' UIDs and first days, "UID DTSTART" a line.
+std::string UidsAndDays(const std::string& ics) {
+  std::string lines;
+  std::istringstream in(ics);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("UID:")) lines += line.substr(4, line.size() - 5) + " ";
+    if (line.starts_with("DTSTART;VALUE=DATE:")) lines += line.substr(19, 8) + "\n";
+  }
+  return lines;
+}
+
+TEST(CliIcsEndToEndTest, KoreanAndVietnameseCalendars) {
+  ExpectAnswer(Cal({"--calendar=korean", "--ics", "2024-12"}), kKoreanDecember2024Ics);
+  ExpectAnswer(Cal({"--ics", "2024-12"}, {"LC_ALL=ko_KR.UTF-8"}), kKoreanDecember2024Ics);
+  ExpectAnswer(Cal({"--calendar=vietnamese", "--ics", "2023-11"}), kVietnameseNovember2023Ics);
+  ExpectAnswer(Cal({"--ics", "2023-11"}, {"LC_ALL=vi_VN.UTF-8"}), kVietnameseNovember2023Ics);
+  // China's, asked for over the locale's: 大雪 on 12-06, 立冬 on 11-08.
+  const CliOutcome chinese =
+      Cal({"--calendar=chinese", "--ics", "2024-12"}, {"LC_ALL=ko_KR.UTF-8"});
+  EXPECT_EQ(chinese.status, 0);
+  EXPECT_NE(chinese.out.find("UID:term-2024-23@nongli\r\nDTSTAMP:20240610T120000Z\r\n"
+                             "DTSTART;VALUE=DATE:20241206\r\n"),
+            std::string::npos);
+  // 2012's leap month: the 3rd in Korea (the Korea Astronomy and Space
+  // Science Institute's 윤3월, from 2012-04-21), the 4th in China (闰四月,
+  // from 2012-05-21).
+  ExpectAnswer(
+      [] {
+        CliOutcome korean = Cal({"--calendar=korean", "--ics", "-A1", "2012-04"});
+        korean.out = UidsAndDays(korean.out);
+        return korean;
+      }(),
+      "korea-term-2012-07@nongli 20120404\n"
+      "korea-term-2012-08@nongli 20120420\n"
+      "korea-month-2012-03-leap@nongli 20120421\n"
+      "korea-term-2012-09@nongli 20120505\n"
+      "korea-month-2012-04@nongli 20120521\n"
+      "korea-term-2012-10@nongli 20120521\n"
+      "korea-festival-2012-buddhas-birthday@nongli 20120528\n");
+  const std::string china_2012 = UidsAndDays(Cal({"--ics", "-A1", "2012-04"}).out);
+  EXPECT_NE(china_2012.find("month-2012-04@nongli 20120421\n"), std::string::npos) << china_2012;
+  EXPECT_NE(china_2012.find("month-2012-04-leap@nongli 20120521\n"), std::string::npos)
+      << china_2012;
+  // China's days off and days worked are China's: none in Korea's or
+  // Vietnam's October 2024 (China's 国庆 from 10-01, 10-12 worked).
+  for (const char* calendar : {"--calendar=korean", "--calendar=vietnamese"}) {
+    const CliOutcome october = Cal({calendar, "--ics", "2024-10"});
+    EXPECT_EQ(october.status, 0);
+    EXPECT_EQ(october.out.find("UID:holiday-"), std::string::npos) << calendar;
+    EXPECT_EQ(october.out.find("UID:workday-"), std::string::npos) << calendar;
+    EXPECT_EQ(october.out.find("CATEGORIES:节假日"), std::string::npos) << calendar;
+  }
+  // The lunar date of every day, named as the calendar names it.
+  const CliOutcome days = Cal({"--calendar=korean", "--ics-days", "2024-12"});
+  EXPECT_NE(days.out.find("UID:korea-day-2024-12-02@nongli\r\nDTSTAMP:20240610T120000Z\r\n"
+                          "DTSTART;VALUE=DATE:20241202\r\nDTEND;VALUE=DATE:20241203\r\n"
+                          "SUMMARY:동짓달 2일\r\nCATEGORIES:음력\r\n"),
+            std::string::npos)
+      << days.out;
+  EXPECT_EQ(UidsAndDays(days.out).size(),
+            UidsAndDays(kKoreanDecember2024Ics).size() +
+                (31 - 2) * std::string("korea-day-2024-12-02@nongli 20241202\n").size());
+}
+
 // ---------------------------------------------------------------------------
 // Character sets
 

@@ -10,6 +10,11 @@ same from run to run and from range to range.  The writer itself is fed long
 texts full of characters to escape and to fold (through ics_probe), and what
 the parser reads back must be those texts.
 
+Korea's and Vietnam's calendars (--calendar=korean, vietnamese) likewise,
+against the JSON of the same calendar: their own months, term days (the
+date of the instant at UTC+9, UTC+7) and festivals, and none of China's
+days off.
+
 The holidays and the weekend days worked are checked against the data's
 source, data/holidays.txt, read here (the library's are generated from it).
 
@@ -178,6 +183,69 @@ def expected_events(days, first, last, daily_notes):
     return events
 
 
+# Korea's and Vietnam's calendars (--calendar): the UIDs' first word, the
+# calendar's name, its words, and the festivals' keys by their names.
+REGIONAL = {
+    "korean": {
+        "key": "korea", "name": "음력", "lunar": "음력", "terms": "절기", "festivals": "명절",
+        "long": "큰달", "short": "작은달", "days": "일",
+        "in_year": lambda year, what: f"{year}년 {what}",
+        "year_and_animal": lambda year, animal: f"{year}년 {animal}",
+        "festival_keys": {
+            "설날": "seollal", "정월 대보름": "daeboreum", "삼짇날": "samjinnal",
+            "부처님오신날": "buddhas-birthday", "단오": "dano", "유두": "yudu", "칠석": "chilseok",
+            "백중": "baekjung", "추석": "chuseok", "중양절": "jungyang",
+            "섣달그믐": "seotdal-geumeum"},
+    },
+    "vietnamese": {
+        "key": "vietnam", "name": "Âm lịch", "lunar": "Âm lịch", "terms": "Tiết khí",
+        "festivals": "Lễ tết", "long": "đủ", "short": "thiếu", "days": " ngày",
+        "in_year": lambda year, what: f"{what} năm {year}",
+        "year_and_animal": lambda year, animal: f"{year} ({animal})",
+        "festival_keys": {
+            "Tết Nguyên Đán": "tet-nguyen-dan", "Tết Nguyên Tiêu": "tet-nguyen-tieu",
+            "Tết Hàn Thực": "tet-han-thuc", "Giỗ Tổ Hùng Vương": "gio-to-hung-vuong",
+            "Lễ Phật Đản": "phat-dan", "Tết Đoan Ngọ": "tet-doan-ngo", "Thất Tịch": "that-tich",
+            "Lễ Vu Lan": "vu-lan", "Tết Trung Thu": "tet-trung-thu",
+            "Tết Trùng Cửu": "tet-trung-cuu", "Tết Hạ Nguyên": "tet-ha-nguyen",
+            "Ông Công Ông Táo": "ong-cong-ong-tao", "Tất Niên": "tat-nien"},
+    },
+}
+
+
+def expected_regional_events(days, first, last, daily_notes, calendar):
+    """As expected_events, for Korea's or Vietnam's calendar: its own
+    months, terms and festivals, and no holidays."""
+    words = REGIONAL[calendar]
+    key = words["key"]
+    events = {}
+    index = {d["date"]: i for i, d in enumerate(days)}
+    for i in range(index[first], index[last] + 1):
+        d = days[i]
+        date = datetime.date.fromisoformat(d["date"])
+        lunar = d["lunar"]
+        if lunar["day"] == 1:
+            length = next(j for j in range(i + 1, len(days)) if days[j]["lunar"]["day"] == 1) - i
+            uid = (f"{key}-month-{lunar['year']}-{lunar['month']:02d}"
+                   f"{'-leap' if lunar['leap'] else ''}@nongli")
+            events[uid] = (date, words["in_year"](d["year_name"], lunar["month_name"]),
+                           words["year_and_animal"](d["year_name"], d["animal"]) +
+                           f" {lunar['name']}\n{lunar['month_name']} "
+                           f"{words['long'] if length == 30 else words['short']} "
+                           f"{length}{words['days']}",
+                           [words["lunar"]])
+        elif daily_notes:
+            events[f"{key}-day-{d['date']}@nongli"] = (date, lunar["name"], None, [words["lunar"]])
+        if d["term"]:
+            uid = f"{key}-term-{date.year}-{d['term']['number']:02d}@nongli"
+            events[uid] = (date, d["term"]["name"], "instant", [words["terms"]])
+        if d["festival"]:
+            uid = f"{key}-festival-{lunar['year']}-{words['festival_keys'][d['festival']]}@nongli"
+            events[uid] = (date, d["festival"], words["in_year"](d["year_name"], lunar["name"]),
+                           [words["festivals"]])
+    return events
+
+
 HOLIDAY_NAMES = {"元旦": "元旦", "春节": "春节", "清明": "清明节", "劳动节": "劳动节", "端午": "端午节",
                  "中秋": "中秋节", "国庆": "国庆节", "抗战胜利纪念日": "抗战胜利纪念日"}
 HOLIDAY_KEYS = {"元旦": "new-years-day", "春节": "spring-festival", "清明节": "qingming",
@@ -260,11 +328,18 @@ def expected_holidays(first, last):
     return events
 
 
-def check_term_instant(uid, date, description, term_number):
-    # China's time from 1929; before, Beijing's mean time.
-    zone, offset, hours = (("北京时间", "UTC+8", datetime.timedelta(hours=8)) if date.year >= 1929
-                           else ("北京地方平时", "UTC+7:45:40",
-                                 datetime.timedelta(hours=7, minutes=45, seconds=40)))
+def check_term_instant(uid, date, description, term_number, calendar=None):
+    # China's time from 1929; before, Beijing's mean time.  Korea's from 1962
+    # and Vietnam's from 1968 (the years checked here): UTC+9, UTC+7.
+    if calendar == "korean":
+        zone, offset, hours = "한국 시간", "UTC+9", datetime.timedelta(hours=9)
+    elif calendar == "vietnamese":
+        zone, offset, hours = "giờ Việt Nam", "UTC+7", datetime.timedelta(hours=7)
+    else:
+        zone, offset, hours = (("北京时间", "UTC+8", datetime.timedelta(hours=8))
+                               if date.year >= 1929
+                               else ("北京地方平时", "UTC+7:45:40",
+                                     datetime.timedelta(hours=7, minutes=45, seconds=40)))
     match = re.fullmatch(r"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) UTC\n" + zone +
                          r" (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) \(" + re.escape(offset) + r"\)",
                          description)
@@ -282,16 +357,22 @@ def check_term_instant(uid, date, description, term_number):
     check(abs(off) < 0.01, f"{uid}: the sun is {off:+.4f} degrees from {target} at {utc}")
 
 
-def check_calendar(args, first, last, daily_notes, stamp):
+def check_calendar(args, first, last, daily_notes, stamp, calendar=None):
+    """`calendar`: None for China's, else "korean" or "vietnamese", which
+    --calendar is given."""
+    if calendar:
+        args = [f"--calendar={calendar}"] + args
     raw = run(args)
     what = " ".join(args)
     check_lines(raw, what)
+    region = calendar
     calendar = icalendar.Calendar.from_ical(raw)
     check(calendar.name == "VCALENDAR", f"{what}: not a VCALENDAR")
     check(text(calendar, "VERSION") == "2.0", f"{what}: VERSION")
     check(text(calendar, "PRODID").startswith("-//nongli//nongli-cal "), f"{what}: PRODID")
     check(text(calendar, "CALSCALE") == "GREGORIAN", f"{what}: CALSCALE")
-    check(text(calendar, "X-WR-CALNAME") == "农历", f"{what}: X-WR-CALNAME")
+    check(text(calendar, "X-WR-CALNAME") == (REGIONAL[region]["name"] if region else "农历"),
+          f"{what}: X-WR-CALNAME")
     check(not calendar.errors, f"{what}: {calendar.errors}")
 
     start = datetime.date.fromisoformat(first)
@@ -299,10 +380,15 @@ def check_calendar(args, first, last, daily_notes, stamp):
     # The days from the month before to the month after next: each month's
     # length is the days to the next first day.
     months = (end.year - start.year) * 12 + end.month - start.month + 2
-    wide = json.loads(run(["--json", "-B1", f"-A{months}", start.strftime("%Y-%m")]))
-    expected = expected_events(wide, first, last, daily_notes)
-    for uid, (day, end, summary, description) in expected_holidays(start, end).items():
-        expected[uid] = (day, summary, description, ["节假日"], end)
+    wide = json.loads(run((["--calendar=" + region] if region else []) +
+                          ["--json", "-B1", f"-A{months}", start.strftime("%Y-%m")]))
+    if region:
+        # China's days off are China's: none here.
+        expected = expected_regional_events(wide, first, last, daily_notes, region)
+    else:
+        expected = expected_events(wide, first, last, daily_notes)
+        for uid, (day, end, summary, description) in expected_holidays(start, end).items():
+            expected[uid] = (day, summary, description, ["节假日"], end)
 
     events = calendar.walk("VEVENT")
     uids = [text(e, "UID") for e in events]
@@ -332,7 +418,7 @@ def check_calendar(args, first, last, daily_notes, stamp):
         check(next(categories) == cats, f"{uid}: CATEGORIES")
         if description == "instant":
             check_term_instant(uid, date, text(event, "DESCRIPTION"),
-                               int(uid.split("-")[2].split("@")[0]))
+                               int(uid.split("@")[0].split("-")[-1]), region)
         elif description is None:
             check("DESCRIPTION" not in event, f"{uid}: a DESCRIPTION")
         else:
@@ -371,6 +457,31 @@ _, _, with_days = check_calendar(["--ics-days", "2025"], "2025-01-01", "2025-12-
 check(with_days == count + 365 - 12, f"2025 with days: {with_days} events")
 # A range, by -B and -A as the grid takes them.
 check_calendar(["--ics", "-B1", "-A1", "2025-06"], "2025-05-01", "2025-07-31", False, STAMP)
+
+# Korea's calendar of 2024 and Vietnam's of 2023: every event against the
+# program's JSON of that calendar, each term's day the date of its instant
+# at UTC+9 or UTC+7 (checked above), no holidays.  2024's 대설 is on 12-07
+# in Korea, 大雪 on 12-06 in China; 2023's Lập Đông on 11-07 in Vietnam, 立冬
+# on 11-08 in China; 2023's leap month is the 2nd in both.
+_, korea_uids, korea_count = check_calendar(["--ics", "2024"], "2024-01-01", "2024-12-31", False,
+                                            STAMP, "korean")
+# 13 months' first days (섣달 of 계묘 from 01-11 to 갑진's 섣달 from 12-31), 24
+# terms, 11 festivals (섣달그믐 of 계묘 in February).
+check(korea_count == 13 + 24 + 11, f"Korea 2024: {korea_count} events")
+check("korea-term-2024-23@nongli" in korea_uids, "Korea 2024: no 대설")
+# 2012: Korea's leap month the 3rd (from 04-21), China's the 4th.
+_, korea_2012, _ = check_calendar(["--ics", "2012"], "2012-01-01", "2012-12-31", False, STAMP,
+                                  "korean")
+check("korea-month-2012-03-leap@nongli" in korea_2012, "Korea 2012: no leap 3rd month")
+_, vietnam_uids, vietnam_count = check_calendar(["--ics", "2023"], "2023-01-01", "2023-12-31",
+                                                False, STAMP, "vietnamese")
+check("vietnam-month-2023-02-leap@nongli" in vietnam_uids, "Vietnam 2023: no leap 2nd month")
+check(not set(korea_uids) & set(year_uids) and not set(vietnam_uids) & set(year_uids),
+      "a UID shared with China's calendar")
+china_2024 = run(["--ics", "2024"])
+check("DTSTART;VALUE=DATE:20241206\r\nDTEND;VALUE=DATE:20241207\r\nSUMMARY:大雪".encode()
+      in china_2024
+      and b"UID:korea-" not in china_2024, "China's 2024 大雪")
 
 # Stable: another run at another time (now, by the clock) differs in its
 # DTSTAMPs alone; a month's events are the year's, byte for byte.
@@ -430,5 +541,6 @@ for failure in failures[:40]:
 if failures:
     print(f"{len(failures)} failures")
     sys.exit(1)
-print(f"ok: {count} events in 2025, {with_days} with the days' notes, {len(texts)} probe texts "
+print(f"ok: {count} events in 2025, {with_days} with the days' notes, {korea_count} in Korea's "
+      f"2024, {vietnam_count} in Vietnam's 2023, {len(texts)} probe texts "
       f"({compared} read by the parser too)")

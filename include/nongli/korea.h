@@ -37,87 +37,19 @@
 
 namespace nongli::korea {
 
-using nongli::kFirstDay;
-using nongli::kFirstLunarYear;
-using nongli::kLastDay;
-using nongli::kLastLunarYear;
-using nongli::LunarDate;
-using nongli::LunarMonth;
-
 namespace detail {
-// Korea's months, in the layout of the Chinese calendar's.
-struct KoreanMonths {
-  static constexpr const unsigned char* kMonths = data::korea::kMonths;
-  static constexpr std::size_t kMonthCount = data::korea::kMonthCount;
-  static constexpr std::size_t kMonthBytes = data::korea::kMonthBytes;
-  static constexpr std::int32_t kMonthBase = data::korea::kMonthBase;
-  static constexpr std::uint64_t kMonthEstimateScale = data::korea::kMonthEstimateScale;
-  static constexpr std::uint64_t kMonthEstimateOffset = data::korea::kMonthEstimateOffset;
-  static constexpr const std::int16_t* kYearFirstMonth = data::korea::kYearFirstMonth;
-  static constexpr const std::uint8_t* kYearLeapMonth = data::korea::kYearLeapMonth;
-  static constexpr std::int32_t kFirstYearNewYear = data::korea::kFirstYearNewYear;
-  static constexpr std::int32_t kAfterLastYearNewYear = data::korea::kAfterLastYearNewYear;
-};
-static_assert(std::size(data::korea::kYearLeapMonth) == nongli::detail::kLunarYears);
-static_assert(std::size(data::korea::kYearFirstMonth) == nongli::detail::kLunarYears);
+namespace tables = nongli::data::korea;  // Korea's months, generated
 }  // namespace detail
 
 // ---------------------------------------------------------------------------
-// Days and lunar dates
-
-// The lunar date of a civil date from 1 January 1900 to 31 December 2200.
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::sys_days day) noexcept {
-  return nongli::detail::LunarDateOf<detail::KoreanMonths>(day);
-}
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(
-    std::chrono::year_month_day date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return ToLunar(std::chrono::sys_days{date});
-}
-// The same from any other form of a civil date: year_month_weekday,
-// year_month_day_last, local_days.
-template <nongli::detail::OtherCivilDate Date>
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(const Date& date) noexcept {
-  const auto day = nongli::detail::SysDayOf(date);
-  if (!day) return std::nullopt;
-  return ToLunar(*day);
-}
-
-// The Gregorian day of a lunar date of Korea's calendar; nothing for a date
-// it lacks (a leap month the year does not have, day 30 of a 29-day month) or
-// outside 1900..2200.  (LunarDate::ok() answers for China's calendar: here
-// ToGregorian(date).has_value() tells whether Korea's has the date.)
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> ToGregorian(
-    const LunarDate& date) noexcept {
-  return nongli::detail::DayOf<detail::KoreanMonths>(date);
-}
-
-// ---------------------------------------------------------------------------
-// Months and years, as nongli/months.h answers them for China.
-
-[[nodiscard]] constexpr std::optional<int> LunarMonthLength(int year, int month,
-                                                            bool leap = false) noexcept {
-  return nongli::detail::MonthLength<detail::KoreanMonths>(year, month, leap);
-}
-[[nodiscard]] constexpr std::optional<int> LeapMonth(int lunar_year) noexcept {
-  return nongli::detail::LeapMonthOf<detail::KoreanMonths>(lunar_year);
-}
-// 설날, the first day of the 1st month.
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> LunarNewYear(int lunar_year) noexcept {
-  return nongli::detail::NewYearIn<detail::KoreanMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<int> MonthsInLunarYear(int lunar_year) noexcept {
-  return nongli::detail::MonthsIn<detail::KoreanMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<int> DaysInLunarYear(int lunar_year) noexcept {
-  return nongli::detail::DaysIn<detail::KoreanMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<LunarMonth> NextLunarMonth(const LunarMonth& m) noexcept {
-  return nongli::detail::MonthAfter<detail::KoreanMonths>(m);
-}
-[[nodiscard]] constexpr std::optional<LunarMonth> PreviousLunarMonth(const LunarMonth& m) noexcept {
-  return nongli::detail::MonthBefore<detail::KoreanMonths>(m);
-}
+// Days, lunar dates, months and years, as nongli/lunar.h and nongli/months.h
+// answer them for China, over Korea's months: ToLunar (from sys_days,
+// year_month_day or any other form of a civil date), ToGregorian (nothing for
+// a date Korea's calendar lacks: LunarDate::ok() answers for China's),
+// LunarMonthLength, LeapMonth, LunarNewYear (설날), MonthsInLunarYear,
+// DaysInLunarYear, NextLunarMonth, PreviousLunarMonth.  Korea's and
+// Vietnam's calendars share them, written once in regional_months.inc:
+#include "regional_months.inc"  // IWYU pragma: export
 
 // ---------------------------------------------------------------------------
 // Names, in Hangul (UTF-8), with the hanja where Korea customarily writes

@@ -38,88 +38,19 @@
 
 namespace nongli::vietnam {
 
-using nongli::kFirstDay;
-using nongli::kFirstLunarYear;
-using nongli::kLastDay;
-using nongli::kLastLunarYear;
-using nongli::LunarDate;
-using nongli::LunarMonth;
-
 namespace detail {
-// Vietnam's months, in the layout of the Chinese calendar's.
-struct VietnameseMonths {
-  static constexpr const unsigned char* kMonths = data::vietnam::kMonths;
-  static constexpr std::size_t kMonthCount = data::vietnam::kMonthCount;
-  static constexpr std::size_t kMonthBytes = data::vietnam::kMonthBytes;
-  static constexpr std::int32_t kMonthBase = data::vietnam::kMonthBase;
-  static constexpr std::uint64_t kMonthEstimateScale = data::vietnam::kMonthEstimateScale;
-  static constexpr std::uint64_t kMonthEstimateOffset = data::vietnam::kMonthEstimateOffset;
-  static constexpr const std::int16_t* kYearFirstMonth = data::vietnam::kYearFirstMonth;
-  static constexpr const std::uint8_t* kYearLeapMonth = data::vietnam::kYearLeapMonth;
-  static constexpr std::int32_t kFirstYearNewYear = data::vietnam::kFirstYearNewYear;
-  static constexpr std::int32_t kAfterLastYearNewYear = data::vietnam::kAfterLastYearNewYear;
-};
-static_assert(std::size(data::vietnam::kYearLeapMonth) == nongli::detail::kLunarYears);
-static_assert(std::size(data::vietnam::kYearFirstMonth) == nongli::detail::kLunarYears);
+namespace tables = nongli::data::vietnam;  // Vietnam's months, generated
 }  // namespace detail
 
 // ---------------------------------------------------------------------------
-// Days and lunar dates
-
-// The lunar date of a civil date from 1 January 1900 to 31 December 2200.
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::sys_days day) noexcept {
-  return nongli::detail::LunarDateOf<detail::VietnameseMonths>(day);
-}
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(
-    std::chrono::year_month_day date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return ToLunar(std::chrono::sys_days{date});
-}
-// The same from any other form of a civil date: year_month_weekday,
-// year_month_day_last, local_days.
-template <nongli::detail::OtherCivilDate Date>
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(const Date& date) noexcept {
-  const auto day = nongli::detail::SysDayOf(date);
-  if (!day) return std::nullopt;
-  return ToLunar(*day);
-}
-
-// The Gregorian day of a lunar date of Vietnam's calendar; nothing for a
-// date it lacks (a leap month the year does not have, day 30 of a 29-day
-// month) or outside 1900..2200.  (LunarDate::ok() answers for China's
-// calendar: here ToGregorian(date).has_value() tells whether Vietnam's has
-// the date.)
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> ToGregorian(
-    const LunarDate& date) noexcept {
-  return nongli::detail::DayOf<detail::VietnameseMonths>(date);
-}
-
-// ---------------------------------------------------------------------------
-// Months and years, as nongli/months.h answers them for China.
-
-[[nodiscard]] constexpr std::optional<int> LunarMonthLength(int year, int month,
-                                                            bool leap = false) noexcept {
-  return nongli::detail::MonthLength<detail::VietnameseMonths>(year, month, leap);
-}
-[[nodiscard]] constexpr std::optional<int> LeapMonth(int lunar_year) noexcept {
-  return nongli::detail::LeapMonthOf<detail::VietnameseMonths>(lunar_year);
-}
-// Tết, the first day of the 1st month.
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> LunarNewYear(int lunar_year) noexcept {
-  return nongli::detail::NewYearIn<detail::VietnameseMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<int> MonthsInLunarYear(int lunar_year) noexcept {
-  return nongli::detail::MonthsIn<detail::VietnameseMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<int> DaysInLunarYear(int lunar_year) noexcept {
-  return nongli::detail::DaysIn<detail::VietnameseMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<LunarMonth> NextLunarMonth(const LunarMonth& m) noexcept {
-  return nongli::detail::MonthAfter<detail::VietnameseMonths>(m);
-}
-[[nodiscard]] constexpr std::optional<LunarMonth> PreviousLunarMonth(const LunarMonth& m) noexcept {
-  return nongli::detail::MonthBefore<detail::VietnameseMonths>(m);
-}
+// Days, lunar dates, months and years, as nongli/lunar.h and nongli/months.h
+// answer them for China, over Vietnam's months: ToLunar (from sys_days,
+// year_month_day or any other form of a civil date), ToGregorian (nothing for
+// a date Vietnam's calendar lacks: LunarDate::ok() answers for China's),
+// LunarMonthLength, LeapMonth, LunarNewYear (Tết), MonthsInLunarYear,
+// DaysInLunarYear, NextLunarMonth, PreviousLunarMonth.  Korea's and
+// Vietnam's calendars share them, written once in regional_months.inc:
+#include "regional_months.inc"  // IWYU pragma: export
 
 // ---------------------------------------------------------------------------
 // Names, in Vietnamese (UTF-8).

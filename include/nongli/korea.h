@@ -107,31 +107,16 @@ inline constexpr std::string_view kYearNames[60] = {
     "무자", "기축", "경인", "신묘", "임진", "계사", "갑오", "을미", "병신", "정유", "무술", "기해",
     "경자", "신축", "임인", "계묘", "갑진", "을사", "병오", "정미", "무신", "기유", "경술", "신해",
     "임자", "계축", "갑인", "을묘", "병진", "정사", "무오", "기미", "경신", "신유", "임술", "계해"};
-// The place of a lunar year in the sexagenary cycle, 0 for 갑자 (1984).
-// (Taken apart before anything is added: defined for every int.)
-constexpr int CycleOf(int lunar_year) noexcept {
-  const int r = (lunar_year % 60 + 56) % 60;
-  return r < 0 ? r + 60 : r;
-}
 }  // namespace detail
 
-// The festival of a lunar date of Korea's calendar, if any.
-[[nodiscard]] constexpr std::optional<Festival> FestivalOf(const LunarDate& date) noexcept {
-  if (date.leap) return std::nullopt;
-  for (std::size_t i = 0; i < std::size(detail::kFestivals); ++i) {
-    const detail::FestivalText& f = detail::kFestivals[i];
-    if (f.month != date.month) continue;
-    const int day = f.day != 0 ? f.day : LunarMonthLength(date.year, date.month).value_or(0);
-    if (day == date.day) return static_cast<Festival>(i);
-  }
-  return std::nullopt;
-}
-// The festival of a civil date.
-[[nodiscard]] constexpr std::optional<Festival> FestivalOn(std::chrono::sys_days day) noexcept {
-  const std::optional<LunarDate> date = ToLunar(day);
-  if (!date) return std::nullopt;
-  return FestivalOf(*date);
-}
+// FestivalOf(date): the festival of a lunar date of Korea's calendar, if any;
+// FestivalOn(day): the festival of a civil date.  LunarMonthName(month, leap):
+// 정월, 이월, ..., 유월 (the 6th), 시월 (the 10th), 동짓달 (the 11th, of the
+// winter solstice), 섣달 (the 12th); a leap month with 윤 before it (윤사월).
+// ZodiacAnimal(lunar_year): "용" (the dragon) for 2024.  SolarTermName(term):
+// 1 소한 ... 24 동지, in Hangul.  Korea's and Vietnam's calendars share them,
+// written once in regional_names.inc:
+#include "regional_names.inc"   // IWYU pragma: export
 
 // "추석"; the hanja "秋夕", or nothing where the name is Hangul alone (설날).
 [[nodiscard]] constexpr std::string_view FestivalName(Festival festival) noexcept {
@@ -143,28 +128,17 @@ constexpr int CycleOf(int lunar_year) noexcept {
   return hanja;
 }
 
-// The month's name: 정월, 이월, ..., 유월 (the 6th), 시월 (the 10th),
-// 동짓달 (the 11th, of the winter solstice), 섣달 (the 12th); a leap month
-// with 윤 before it (윤사월).  Its hanja: 正月 ... 十二月 (a leap month: 閏
-// before it is not given).  Nothing for a month outside 1..12.
-[[nodiscard]] constexpr std::optional<std::string_view> LunarMonthName(int month,
-                                                                       bool leap = false) noexcept {
-  if (month < 1 || month > 12) return std::nullopt;
-  const auto m = static_cast<std::size_t>(month - 1);
-  return leap ? detail::kLeapMonthNames[m] : detail::kMonthNames[m];
-}
+// The month's hanja: 正月 ... 十二月 (a leap month: 閏 before it is not
+// given).  Nothing for a month outside 1..12.
 [[nodiscard]] constexpr std::optional<std::string_view> LunarMonthHanja(int month) noexcept {
   if (month < 1 || month > 12) return std::nullopt;
   return detail::kMonthHanja[static_cast<std::size_t>(month - 1)];
 }
 
 // The year's stem-and-branch name, "갑진" for 2024 (the Korean calendar writes
-// 갑진년), and its animal, "용" (the dragon).  Defined for every lunar year.
+// 갑진년).  Defined for every lunar year.
 [[nodiscard]] constexpr std::string_view YearName(int lunar_year) noexcept {
   return detail::kYearNames[static_cast<std::size_t>(detail::CycleOf(lunar_year))];
-}
-[[nodiscard]] constexpr std::string_view ZodiacAnimal(int lunar_year) noexcept {
-  return detail::kAnimals[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
 }
 
 namespace detail {
@@ -189,21 +163,7 @@ constexpr std::int64_t CalendarOffsetAt(std::int64_t s) noexcept {
 [[nodiscard]] constexpr std::chrono::local_days CalendarDay(
     std::chrono::sys_seconds instant) noexcept {
   const std::int64_t s = instant.time_since_epoch().count();
-  const std::int64_t offset = detail::CalendarOffsetAt(s);
-  // The UTC date and the time into it, taken apart so that nothing overflows.
-  std::int64_t date = s / 86400;
-  std::int64_t time = s % 86400;
-  if (time < 0) {
-    time += 86400;
-    --date;
-  }
-  return std::chrono::local_days{std::chrono::days{date + (time + offset >= 86400 ? 1 : 0)}};
-}
-
-// The name of solar term 1..24 (1 소한 ... 24 동지), in Hangul.  Nothing for another number.
-[[nodiscard]] constexpr std::optional<std::string_view> SolarTermName(int term) noexcept {
-  if (term < 1 || term > 24) return std::nullopt;
-  return detail::kTermNames[static_cast<std::size_t>(term - 1)];
+  return nongli::detail::DayAtOffset(s, detail::CalendarOffsetAt(s));
 }
 
 }  // namespace nongli::korea

@@ -105,59 +105,31 @@ inline constexpr std::string_view kBranches[12] = {"Tý",  "Sửu", "Dần",  "M
 // The twelve animals: the buffalo (Trâu) for Sửu, the cat (Mèo) for Mão.
 inline constexpr std::string_view kAnimals[12] = {"Chuột", "Trâu", "Hổ",  "Mèo", "Rồng", "Rắn",
                                                   "Ngựa",  "Dê",   "Khỉ", "Gà",  "Chó",  "Lợn"};
-// The place of a lunar year in the sexagenary cycle, 0 for Giáp Tý (1984).
-// (Taken apart before anything is added: defined for every int.)
-constexpr int CycleOf(int lunar_year) noexcept {
-  const int r = (lunar_year % 60 + 56) % 60;
-  return r < 0 ? r + 60 : r;
-}
 }  // namespace detail
 
-// The festival of a lunar date of Vietnam's calendar, if any.
-[[nodiscard]] constexpr std::optional<Festival> FestivalOf(const LunarDate& date) noexcept {
-  if (date.leap) return std::nullopt;
-  for (std::size_t i = 0; i < std::size(detail::kFestivals); ++i) {
-    const detail::FestivalText& f = detail::kFestivals[i];
-    if (f.month != date.month) continue;
-    const int day = f.day != 0 ? f.day : LunarMonthLength(date.year, date.month).value_or(0);
-    if (day == date.day) return static_cast<Festival>(i);
-  }
-  return std::nullopt;
-}
-// The festival of a civil date.
-[[nodiscard]] constexpr std::optional<Festival> FestivalOn(std::chrono::sys_days day) noexcept {
-  const std::optional<LunarDate> date = ToLunar(day);
-  if (!date) return std::nullopt;
-  return FestivalOf(*date);
-}
+// FestivalOf(date): the festival of a lunar date of Vietnam's calendar, if
+// any; FestivalOn(day): the festival of a civil date.
+// LunarMonthName(month, leap): Tháng Giêng (the 1st), Tháng Hai, ..., Tháng
+// Mười Một, Tháng Chạp (the 12th); a leap month with "nhuận" after it (Tháng
+// Tư nhuận).  ZodiacAnimal(lunar_year): "Rồng" for 2024 (Mèo, the cat, for
+// Mão: 2023 is the year of the cat).  SolarTermName(term): 1 Tiểu Hàn ... 24
+// Đông Chí, in Vietnamese.  Korea's and Vietnam's calendars share them,
+// written once in regional_names.inc:
+#include "regional_names.inc"   // IWYU pragma: export
 
 // "Tết Trung Thu"
 [[nodiscard]] constexpr std::string_view FestivalName(Festival festival) noexcept {
   return detail::kFestivals[static_cast<std::size_t>(festival)].name;
 }
 
-// The month's name: Tháng Giêng (the 1st), Tháng Hai, ..., Tháng Mười Một,
-// Tháng Chạp (the 12th); a leap month with "nhuận" after it (Tháng Tư
-// nhuận).  Nothing for a month outside 1..12.
-[[nodiscard]] constexpr std::optional<std::string_view> LunarMonthName(int month,
-                                                                       bool leap = false) noexcept {
-  if (month < 1 || month > 12) return std::nullopt;
-  const auto m = static_cast<std::size_t>(month - 1);
-  return leap ? detail::kLeapMonthNames[m] : detail::kMonthNames[m];
-}
-
 // The year's stem (Can) and branch (Chi): Giáp and Thìn for 2024, whose name
-// is "Giáp Thìn" (YearStem(y) + " " + YearBranch(y)); and its animal, "Rồng"
-// (Mèo, the cat, for Mão: 2023 is the year of the cat).  Defined for every
+// is "Giáp Thìn" (YearStem(y) + " " + YearBranch(y)).  Defined for every
 // lunar year.
 [[nodiscard]] constexpr std::string_view YearStem(int lunar_year) noexcept {
   return detail::kStems[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 10)];
 }
 [[nodiscard]] constexpr std::string_view YearBranch(int lunar_year) noexcept {
   return detail::kBranches[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
-}
-[[nodiscard]] constexpr std::string_view ZodiacAnimal(int lunar_year) noexcept {
-  return detail::kAnimals[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
 }
 
 namespace detail {
@@ -176,22 +148,7 @@ constexpr std::int64_t CalendarOffsetAt(std::int64_t s) noexcept {
 [[nodiscard]] constexpr std::chrono::local_days CalendarDay(
     std::chrono::sys_seconds instant) noexcept {
   const std::int64_t s = instant.time_since_epoch().count();
-  const std::int64_t offset = detail::CalendarOffsetAt(s);
-  // The UTC date and the time into it, taken apart so that nothing overflows.
-  std::int64_t date = s / 86400;
-  std::int64_t time = s % 86400;
-  if (time < 0) {
-    time += 86400;
-    --date;
-  }
-  return std::chrono::local_days{std::chrono::days{date + (time + offset >= 86400 ? 1 : 0)}};
-}
-
-// The name of solar term 1..24 (1 Tiểu Hàn ... 24 Đông Chí), in Vietnamese.  Nothing for another
-// number.
-[[nodiscard]] constexpr std::optional<std::string_view> SolarTermName(int term) noexcept {
-  if (term < 1 || term > 24) return std::nullopt;
-  return detail::kTermNames[static_cast<std::size_t>(term - 1)];
+  return nongli::detail::DayAtOffset(s, detail::CalendarOffsetAt(s));
 }
 
 }  // namespace nongli::vietnam

@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-clang}
 # The contract examples are the library's promises word for word, kept as written.
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' ':!examples/contract.cpp' ':!examples/library_queries.cpp' ':!examples/pillars.cpp')
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.inc' ':!examples/contract.cpp' ':!examples/library_queries.cpp' ':!examples/pillars.cpp')
 clang-format --dry-run --Werror "${sources[@]}"
 
 if [[ ! -f "$build/compile_commands.json" ]]; then

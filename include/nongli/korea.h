@@ -37,87 +37,19 @@
 
 namespace nongli::korea {
 
-using nongli::kFirstDay;
-using nongli::kFirstLunarYear;
-using nongli::kLastDay;
-using nongli::kLastLunarYear;
-using nongli::LunarDate;
-using nongli::LunarMonth;
-
 namespace detail {
-// Korea's months, in the layout of the Chinese calendar's.
-struct KoreanMonths {
-  static constexpr const unsigned char* kMonths = data::korea::kMonths;
-  static constexpr std::size_t kMonthCount = data::korea::kMonthCount;
-  static constexpr std::size_t kMonthBytes = data::korea::kMonthBytes;
-  static constexpr std::int32_t kMonthBase = data::korea::kMonthBase;
-  static constexpr std::uint64_t kMonthEstimateScale = data::korea::kMonthEstimateScale;
-  static constexpr std::uint64_t kMonthEstimateOffset = data::korea::kMonthEstimateOffset;
-  static constexpr const std::int16_t* kYearFirstMonth = data::korea::kYearFirstMonth;
-  static constexpr const std::uint8_t* kYearLeapMonth = data::korea::kYearLeapMonth;
-  static constexpr std::int32_t kFirstYearNewYear = data::korea::kFirstYearNewYear;
-  static constexpr std::int32_t kAfterLastYearNewYear = data::korea::kAfterLastYearNewYear;
-};
-static_assert(std::size(data::korea::kYearLeapMonth) == nongli::detail::kLunarYears);
-static_assert(std::size(data::korea::kYearFirstMonth) == nongli::detail::kLunarYears);
+namespace tables = nongli::data::korea;  // Korea's months, generated
 }  // namespace detail
 
 // ---------------------------------------------------------------------------
-// Days and lunar dates
-
-// The lunar date of a civil date from 1 January 1900 to 31 December 2200.
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::sys_days day) noexcept {
-  return nongli::detail::LunarDateOf<detail::KoreanMonths>(day);
-}
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(
-    std::chrono::year_month_day date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return ToLunar(std::chrono::sys_days{date});
-}
-// The same from any other form of a civil date: year_month_weekday,
-// year_month_day_last, local_days.
-template <nongli::detail::OtherCivilDate Date>
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(const Date& date) noexcept {
-  const auto day = nongli::detail::SysDayOf(date);
-  if (!day) return std::nullopt;
-  return ToLunar(*day);
-}
-
-// The Gregorian day of a lunar date of Korea's calendar; nothing for a date
-// it lacks (a leap month the year does not have, day 30 of a 29-day month) or
-// outside 1900..2200.  (LunarDate::ok() answers for China's calendar: here
-// ToGregorian(date).has_value() tells whether Korea's has the date.)
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> ToGregorian(
-    const LunarDate& date) noexcept {
-  return nongli::detail::DayOf<detail::KoreanMonths>(date);
-}
-
-// ---------------------------------------------------------------------------
-// Months and years, as nongli/months.h answers them for China.
-
-[[nodiscard]] constexpr std::optional<int> LunarMonthLength(int year, int month,
-                                                            bool leap = false) noexcept {
-  return nongli::detail::MonthLength<detail::KoreanMonths>(year, month, leap);
-}
-[[nodiscard]] constexpr std::optional<int> LeapMonth(int lunar_year) noexcept {
-  return nongli::detail::LeapMonthOf<detail::KoreanMonths>(lunar_year);
-}
-// 설날, the first day of the 1st month.
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> LunarNewYear(int lunar_year) noexcept {
-  return nongli::detail::NewYearIn<detail::KoreanMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<int> MonthsInLunarYear(int lunar_year) noexcept {
-  return nongli::detail::MonthsIn<detail::KoreanMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<int> DaysInLunarYear(int lunar_year) noexcept {
-  return nongli::detail::DaysIn<detail::KoreanMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<LunarMonth> NextLunarMonth(const LunarMonth& m) noexcept {
-  return nongli::detail::MonthAfter<detail::KoreanMonths>(m);
-}
-[[nodiscard]] constexpr std::optional<LunarMonth> PreviousLunarMonth(const LunarMonth& m) noexcept {
-  return nongli::detail::MonthBefore<detail::KoreanMonths>(m);
-}
+// Days, lunar dates, months and years, as nongli/lunar.h and nongli/months.h
+// answer them for China, over Korea's months: ToLunar (from sys_days,
+// year_month_day or any other form of a civil date), ToGregorian (nothing for
+// a date Korea's calendar lacks: LunarDate::ok() answers for China's),
+// LunarMonthLength, LeapMonth, LunarNewYear (설날), MonthsInLunarYear,
+// DaysInLunarYear, NextLunarMonth, PreviousLunarMonth.  Korea's and
+// Vietnam's calendars share them, written once in regional_months.inc:
+#include "regional_months.inc"  // IWYU pragma: export
 
 // ---------------------------------------------------------------------------
 // Names, in Hangul (UTF-8), with the hanja where Korea customarily writes
@@ -175,31 +107,16 @@ inline constexpr std::string_view kYearNames[60] = {
     "무자", "기축", "경인", "신묘", "임진", "계사", "갑오", "을미", "병신", "정유", "무술", "기해",
     "경자", "신축", "임인", "계묘", "갑진", "을사", "병오", "정미", "무신", "기유", "경술", "신해",
     "임자", "계축", "갑인", "을묘", "병진", "정사", "무오", "기미", "경신", "신유", "임술", "계해"};
-// The place of a lunar year in the sexagenary cycle, 0 for 갑자 (1984).
-// (Taken apart before anything is added: defined for every int.)
-constexpr int CycleOf(int lunar_year) noexcept {
-  const int r = (lunar_year % 60 + 56) % 60;
-  return r < 0 ? r + 60 : r;
-}
 }  // namespace detail
 
-// The festival of a lunar date of Korea's calendar, if any.
-[[nodiscard]] constexpr std::optional<Festival> FestivalOf(const LunarDate& date) noexcept {
-  if (date.leap) return std::nullopt;
-  for (std::size_t i = 0; i < std::size(detail::kFestivals); ++i) {
-    const detail::FestivalText& f = detail::kFestivals[i];
-    if (f.month != date.month) continue;
-    const int day = f.day != 0 ? f.day : LunarMonthLength(date.year, date.month).value_or(0);
-    if (day == date.day) return static_cast<Festival>(i);
-  }
-  return std::nullopt;
-}
-// The festival of a civil date.
-[[nodiscard]] constexpr std::optional<Festival> FestivalOn(std::chrono::sys_days day) noexcept {
-  const std::optional<LunarDate> date = ToLunar(day);
-  if (!date) return std::nullopt;
-  return FestivalOf(*date);
-}
+// FestivalOf(date): the festival of a lunar date of Korea's calendar, if any;
+// FestivalOn(day): the festival of a civil date.  LunarMonthName(month, leap):
+// 정월, 이월, ..., 유월 (the 6th), 시월 (the 10th), 동짓달 (the 11th, of the
+// winter solstice), 섣달 (the 12th); a leap month with 윤 before it (윤사월).
+// ZodiacAnimal(lunar_year): "용" (the dragon) for 2024.  SolarTermName(term):
+// 1 소한 ... 24 동지, in Hangul.  Korea's and Vietnam's calendars share them,
+// written once in regional_names.inc:
+#include "regional_names.inc"   // IWYU pragma: export
 
 // "추석"; the hanja "秋夕", or nothing where the name is Hangul alone (설날).
 [[nodiscard]] constexpr std::string_view FestivalName(Festival festival) noexcept {
@@ -211,28 +128,17 @@ constexpr int CycleOf(int lunar_year) noexcept {
   return hanja;
 }
 
-// The month's name: 정월, 이월, ..., 유월 (the 6th), 시월 (the 10th),
-// 동짓달 (the 11th, of the winter solstice), 섣달 (the 12th); a leap month
-// with 윤 before it (윤사월).  Its hanja: 正月 ... 十二月 (a leap month: 閏
-// before it is not given).  Nothing for a month outside 1..12.
-[[nodiscard]] constexpr std::optional<std::string_view> LunarMonthName(int month,
-                                                                       bool leap = false) noexcept {
-  if (month < 1 || month > 12) return std::nullopt;
-  const auto m = static_cast<std::size_t>(month - 1);
-  return leap ? detail::kLeapMonthNames[m] : detail::kMonthNames[m];
-}
+// The month's hanja: 正月 ... 十二月 (a leap month: 閏 before it is not
+// given).  Nothing for a month outside 1..12.
 [[nodiscard]] constexpr std::optional<std::string_view> LunarMonthHanja(int month) noexcept {
   if (month < 1 || month > 12) return std::nullopt;
   return detail::kMonthHanja[static_cast<std::size_t>(month - 1)];
 }
 
 // The year's stem-and-branch name, "갑진" for 2024 (the Korean calendar writes
-// 갑진년), and its animal, "용" (the dragon).  Defined for every lunar year.
+// 갑진년).  Defined for every lunar year.
 [[nodiscard]] constexpr std::string_view YearName(int lunar_year) noexcept {
   return detail::kYearNames[static_cast<std::size_t>(detail::CycleOf(lunar_year))];
-}
-[[nodiscard]] constexpr std::string_view ZodiacAnimal(int lunar_year) noexcept {
-  return detail::kAnimals[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
 }
 
 namespace detail {
@@ -257,21 +163,7 @@ constexpr std::int64_t CalendarOffsetAt(std::int64_t s) noexcept {
 [[nodiscard]] constexpr std::chrono::local_days CalendarDay(
     std::chrono::sys_seconds instant) noexcept {
   const std::int64_t s = instant.time_since_epoch().count();
-  const std::int64_t offset = detail::CalendarOffsetAt(s);
-  // The UTC date and the time into it, taken apart so that nothing overflows.
-  std::int64_t date = s / 86400;
-  std::int64_t time = s % 86400;
-  if (time < 0) {
-    time += 86400;
-    --date;
-  }
-  return std::chrono::local_days{std::chrono::days{date + (time + offset >= 86400 ? 1 : 0)}};
-}
-
-// The name of solar term 1..24 (1 소한 ... 24 동지), in Hangul.  Nothing for another number.
-[[nodiscard]] constexpr std::optional<std::string_view> SolarTermName(int term) noexcept {
-  if (term < 1 || term > 24) return std::nullopt;
-  return detail::kTermNames[static_cast<std::size_t>(term - 1)];
+  return nongli::detail::DayAtOffset(s, detail::CalendarOffsetAt(s));
 }
 
 }  // namespace nongli::korea

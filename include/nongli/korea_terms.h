@@ -34,72 +34,25 @@
 
 namespace nongli::korea {
 
-using nongli::DayBoundary;
-using nongli::Pillars;
-
 // ---------------------------------------------------------------------------
 // Solar terms: 1 = 소한 (小寒) ... 24 = 동지 (冬至), numbered as
 // nongli/solar_terms.h numbers them.
-
-// The day on which term 1..24 of a Gregorian year of 1900..2200 falls in
-// Korea: the day of its instant at Korea's meridian (CalendarDay).
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> SolarTermDay(int year,
-                                                                          int term) noexcept {
-  const std::optional<std::chrono::sys_seconds> instant = SolarTermInstant(year, term);
-  if (!instant) return std::nullopt;
-  return std::chrono::sys_days{CalendarDay(*instant).time_since_epoch()};
-}
-
-// The solar term that falls on a civil date in Korea, 1..24.
-[[nodiscard]] constexpr std::optional<int> SolarTermOn(std::chrono::year_month_day date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
-  for (const int term : {2 * month - 1, 2 * month}) {
-    if (SolarTermDay(static_cast<int>(date.year()), term) == std::chrono::sys_days{date}) {
-      return term;
-    }
-  }
-  return std::nullopt;
-}
-template <nongli::detail::OtherCivilDate Date>
-[[nodiscard]] constexpr std::optional<int> SolarTermOn(const Date& date) noexcept {
-  const auto day = nongli::detail::SysDayOf(date);
-  if (!day) return std::nullopt;
-  return SolarTermOn(std::chrono::year_month_day{*day});
-}
-
-// ---------------------------------------------------------------------------
+// SolarTermDay(year, term): the day the term falls on in Korea, the day of
+// its instant at Korea's meridian (CalendarDay); SolarTermOn(date): the term
+// that falls on a civil date in Korea.
+//
 // The four pillars (사주) of a moment, as nongli/sexagenary.h gives China's:
 // the year turns at 입춘's instant and the month at each odd term's, the same
 // instants as China's; the day and the hour by Korea's clock at the moment,
 // the zones of CalendarDay (so 23:30 in Seoul, 22:30 in Beijing, is the 子
 // hour of the next day in Korea, the 亥 hour in China).  near_term and
 // PillarTermDistance (nongli/sexagenary.h) are the same as China's.
-
-namespace detail {
-constexpr std::chrono::seconds ClockOffsetAt(std::chrono::sys_seconds utc) noexcept {
-  return std::chrono::seconds{CalendarOffsetAt(utc.time_since_epoch().count())};
-}
-}  // namespace detail
-
-// The first and last moments FourPillars answers: 1900-01-01 00:00:00 to
-// 2200-12-31 23:59:59 in Korea.
-inline constexpr std::chrono::sys_seconds kFirstPillarMoment =
-    std::chrono::sys_seconds{kFirstDay} -
-    detail::ClockOffsetAt(std::chrono::sys_seconds{kFirstDay});
-inline constexpr std::chrono::sys_seconds kLastPillarMoment =
-    std::chrono::sys_seconds{kLastDay + std::chrono::days{1}} -
-    detail::ClockOffsetAt(std::chrono::sys_seconds{kLastDay}) - std::chrono::seconds{1};
-
-// The four pillars of a moment given in UTC, its day and hour read in Korea,
-// from kFirstPillarMoment to kLastPillarMoment; nothing outside, nor for a
-// DayBoundary outside its list.
-[[nodiscard]] constexpr std::optional<Pillars> FourPillars(
-    std::chrono::sys_seconds utc, DayBoundary boundary = DayBoundary::Midnight) noexcept {
-  if (utc < kFirstPillarMoment || utc > kLastPillarMoment) return std::nullopt;
-  if (boundary != DayBoundary::Midnight && boundary != DayBoundary::ZiHour) return std::nullopt;
-  return nongli::detail::PillarsAt(utc, detail::ClockOffsetAt(utc), boundary);
-}
+// FourPillars(utc, boundary): the four pillars of a moment given in UTC, its
+// day and hour read in Korea, from kFirstPillarMoment to kLastPillarMoment
+// (1900-01-01 00:00:00 to 2200-12-31 23:59:59 in Korea).
+//
+// Korea's and Vietnam's calendars share them, written once in regional_terms.inc:
+#include "regional_terms.inc"  // IWYU pragma: export
 
 }  // namespace nongli::korea
 

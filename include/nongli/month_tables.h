@@ -1,7 +1,8 @@
 // The lunar months and years of a calendar's tables, read by templates over
 // the tables (the Chinese calendar's, or Korea's and Vietnam's in the same
 // layout): LunarMonth, and what the queries of nongli/months.h,
-// nongli/korea.h and nongli/vietnam.h are made of.  Includes no instants.
+// nongli/korea.h and nongli/vietnam.h are made of, and the day of an
+// instant at a zone's offset.  Includes no instants.
 #pragma once
 
 #if !defined(__cplusplus) || \
@@ -153,6 +154,20 @@ constexpr std::optional<LunarMonth> MonthBefore(const LunarMonth& m) noexcept {
   const std::size_t i = *FindMonth<Months>(m.year, m.month, m.leap);
   if (i == 0) return std::nullopt;
   return MonthAt<Months>(i - 1);
+}
+
+// The day of an instant, s seconds since 1970-01-01 00:00 UTC, at a zone
+// `offset` seconds east of UTC (0 to 86,399): the CalendarDay of Korea's and
+// Vietnam's calendars, each with its zones.  Defined for every s.
+constexpr std::chrono::local_days DayAtOffset(std::int64_t s, std::int64_t offset) noexcept {
+  // The UTC date and the time into it, taken apart so that nothing overflows.
+  std::int64_t date = s / 86400;
+  std::int64_t time = s % 86400;
+  if (time < 0) {
+    time += 86400;
+    --date;
+  }
+  return std::chrono::local_days{std::chrono::days{date + (time + offset >= 86400 ? 1 : 0)}};
 }
 }  // namespace detail
 

@@ -38,88 +38,19 @@
 
 namespace nongli::vietnam {
 
-using nongli::kFirstDay;
-using nongli::kFirstLunarYear;
-using nongli::kLastDay;
-using nongli::kLastLunarYear;
-using nongli::LunarDate;
-using nongli::LunarMonth;
-
 namespace detail {
-// Vietnam's months, in the layout of the Chinese calendar's.
-struct VietnameseMonths {
-  static constexpr const unsigned char* kMonths = data::vietnam::kMonths;
-  static constexpr std::size_t kMonthCount = data::vietnam::kMonthCount;
-  static constexpr std::size_t kMonthBytes = data::vietnam::kMonthBytes;
-  static constexpr std::int32_t kMonthBase = data::vietnam::kMonthBase;
-  static constexpr std::uint64_t kMonthEstimateScale = data::vietnam::kMonthEstimateScale;
-  static constexpr std::uint64_t kMonthEstimateOffset = data::vietnam::kMonthEstimateOffset;
-  static constexpr const std::int16_t* kYearFirstMonth = data::vietnam::kYearFirstMonth;
-  static constexpr const std::uint8_t* kYearLeapMonth = data::vietnam::kYearLeapMonth;
-  static constexpr std::int32_t kFirstYearNewYear = data::vietnam::kFirstYearNewYear;
-  static constexpr std::int32_t kAfterLastYearNewYear = data::vietnam::kAfterLastYearNewYear;
-};
-static_assert(std::size(data::vietnam::kYearLeapMonth) == nongli::detail::kLunarYears);
-static_assert(std::size(data::vietnam::kYearFirstMonth) == nongli::detail::kLunarYears);
+namespace tables = nongli::data::vietnam;  // Vietnam's months, generated
 }  // namespace detail
 
 // ---------------------------------------------------------------------------
-// Days and lunar dates
-
-// The lunar date of a civil date from 1 January 1900 to 31 December 2200.
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(std::chrono::sys_days day) noexcept {
-  return nongli::detail::LunarDateOf<detail::VietnameseMonths>(day);
-}
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(
-    std::chrono::year_month_day date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  return ToLunar(std::chrono::sys_days{date});
-}
-// The same from any other form of a civil date: year_month_weekday,
-// year_month_day_last, local_days.
-template <nongli::detail::OtherCivilDate Date>
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunar(const Date& date) noexcept {
-  const auto day = nongli::detail::SysDayOf(date);
-  if (!day) return std::nullopt;
-  return ToLunar(*day);
-}
-
-// The Gregorian day of a lunar date of Vietnam's calendar; nothing for a
-// date it lacks (a leap month the year does not have, day 30 of a 29-day
-// month) or outside 1900..2200.  (LunarDate::ok() answers for China's
-// calendar: here ToGregorian(date).has_value() tells whether Vietnam's has
-// the date.)
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> ToGregorian(
-    const LunarDate& date) noexcept {
-  return nongli::detail::DayOf<detail::VietnameseMonths>(date);
-}
-
-// ---------------------------------------------------------------------------
-// Months and years, as nongli/months.h answers them for China.
-
-[[nodiscard]] constexpr std::optional<int> LunarMonthLength(int year, int month,
-                                                            bool leap = false) noexcept {
-  return nongli::detail::MonthLength<detail::VietnameseMonths>(year, month, leap);
-}
-[[nodiscard]] constexpr std::optional<int> LeapMonth(int lunar_year) noexcept {
-  return nongli::detail::LeapMonthOf<detail::VietnameseMonths>(lunar_year);
-}
-// Tết, the first day of the 1st month.
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> LunarNewYear(int lunar_year) noexcept {
-  return nongli::detail::NewYearIn<detail::VietnameseMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<int> MonthsInLunarYear(int lunar_year) noexcept {
-  return nongli::detail::MonthsIn<detail::VietnameseMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<int> DaysInLunarYear(int lunar_year) noexcept {
-  return nongli::detail::DaysIn<detail::VietnameseMonths>(lunar_year);
-}
-[[nodiscard]] constexpr std::optional<LunarMonth> NextLunarMonth(const LunarMonth& m) noexcept {
-  return nongli::detail::MonthAfter<detail::VietnameseMonths>(m);
-}
-[[nodiscard]] constexpr std::optional<LunarMonth> PreviousLunarMonth(const LunarMonth& m) noexcept {
-  return nongli::detail::MonthBefore<detail::VietnameseMonths>(m);
-}
+// Days, lunar dates, months and years, as nongli/lunar.h and nongli/months.h
+// answer them for China, over Vietnam's months: ToLunar (from sys_days,
+// year_month_day or any other form of a civil date), ToGregorian (nothing for
+// a date Vietnam's calendar lacks: LunarDate::ok() answers for China's),
+// LunarMonthLength, LeapMonth, LunarNewYear (Tết), MonthsInLunarYear,
+// DaysInLunarYear, NextLunarMonth, PreviousLunarMonth.  Korea's and
+// Vietnam's calendars share them, written once in regional_months.inc:
+#include "regional_months.inc"  // IWYU pragma: export
 
 // ---------------------------------------------------------------------------
 // Names, in Vietnamese (UTF-8).
@@ -174,59 +105,31 @@ inline constexpr std::string_view kBranches[12] = {"Tý",  "Sửu", "Dần",  "M
 // The twelve animals: the buffalo (Trâu) for Sửu, the cat (Mèo) for Mão.
 inline constexpr std::string_view kAnimals[12] = {"Chuột", "Trâu", "Hổ",  "Mèo", "Rồng", "Rắn",
                                                   "Ngựa",  "Dê",   "Khỉ", "Gà",  "Chó",  "Lợn"};
-// The place of a lunar year in the sexagenary cycle, 0 for Giáp Tý (1984).
-// (Taken apart before anything is added: defined for every int.)
-constexpr int CycleOf(int lunar_year) noexcept {
-  const int r = (lunar_year % 60 + 56) % 60;
-  return r < 0 ? r + 60 : r;
-}
 }  // namespace detail
 
-// The festival of a lunar date of Vietnam's calendar, if any.
-[[nodiscard]] constexpr std::optional<Festival> FestivalOf(const LunarDate& date) noexcept {
-  if (date.leap) return std::nullopt;
-  for (std::size_t i = 0; i < std::size(detail::kFestivals); ++i) {
-    const detail::FestivalText& f = detail::kFestivals[i];
-    if (f.month != date.month) continue;
-    const int day = f.day != 0 ? f.day : LunarMonthLength(date.year, date.month).value_or(0);
-    if (day == date.day) return static_cast<Festival>(i);
-  }
-  return std::nullopt;
-}
-// The festival of a civil date.
-[[nodiscard]] constexpr std::optional<Festival> FestivalOn(std::chrono::sys_days day) noexcept {
-  const std::optional<LunarDate> date = ToLunar(day);
-  if (!date) return std::nullopt;
-  return FestivalOf(*date);
-}
+// FestivalOf(date): the festival of a lunar date of Vietnam's calendar, if
+// any; FestivalOn(day): the festival of a civil date.
+// LunarMonthName(month, leap): Tháng Giêng (the 1st), Tháng Hai, ..., Tháng
+// Mười Một, Tháng Chạp (the 12th); a leap month with "nhuận" after it (Tháng
+// Tư nhuận).  ZodiacAnimal(lunar_year): "Rồng" for 2024 (Mèo, the cat, for
+// Mão: 2023 is the year of the cat).  SolarTermName(term): 1 Tiểu Hàn ... 24
+// Đông Chí, in Vietnamese.  Korea's and Vietnam's calendars share them,
+// written once in regional_names.inc:
+#include "regional_names.inc"   // IWYU pragma: export
 
 // "Tết Trung Thu"
 [[nodiscard]] constexpr std::string_view FestivalName(Festival festival) noexcept {
   return detail::kFestivals[static_cast<std::size_t>(festival)].name;
 }
 
-// The month's name: Tháng Giêng (the 1st), Tháng Hai, ..., Tháng Mười Một,
-// Tháng Chạp (the 12th); a leap month with "nhuận" after it (Tháng Tư
-// nhuận).  Nothing for a month outside 1..12.
-[[nodiscard]] constexpr std::optional<std::string_view> LunarMonthName(int month,
-                                                                       bool leap = false) noexcept {
-  if (month < 1 || month > 12) return std::nullopt;
-  const auto m = static_cast<std::size_t>(month - 1);
-  return leap ? detail::kLeapMonthNames[m] : detail::kMonthNames[m];
-}
-
 // The year's stem (Can) and branch (Chi): Giáp and Thìn for 2024, whose name
-// is "Giáp Thìn" (YearStem(y) + " " + YearBranch(y)); and its animal, "Rồng"
-// (Mèo, the cat, for Mão: 2023 is the year of the cat).  Defined for every
+// is "Giáp Thìn" (YearStem(y) + " " + YearBranch(y)).  Defined for every
 // lunar year.
 [[nodiscard]] constexpr std::string_view YearStem(int lunar_year) noexcept {
   return detail::kStems[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 10)];
 }
 [[nodiscard]] constexpr std::string_view YearBranch(int lunar_year) noexcept {
   return detail::kBranches[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
-}
-[[nodiscard]] constexpr std::string_view ZodiacAnimal(int lunar_year) noexcept {
-  return detail::kAnimals[static_cast<std::size_t>(detail::CycleOf(lunar_year) % 12)];
 }
 
 namespace detail {
@@ -245,22 +148,7 @@ constexpr std::int64_t CalendarOffsetAt(std::int64_t s) noexcept {
 [[nodiscard]] constexpr std::chrono::local_days CalendarDay(
     std::chrono::sys_seconds instant) noexcept {
   const std::int64_t s = instant.time_since_epoch().count();
-  const std::int64_t offset = detail::CalendarOffsetAt(s);
-  // The UTC date and the time into it, taken apart so that nothing overflows.
-  std::int64_t date = s / 86400;
-  std::int64_t time = s % 86400;
-  if (time < 0) {
-    time += 86400;
-    --date;
-  }
-  return std::chrono::local_days{std::chrono::days{date + (time + offset >= 86400 ? 1 : 0)}};
-}
-
-// The name of solar term 1..24 (1 Tiểu Hàn ... 24 Đông Chí), in Vietnamese.  Nothing for another
-// number.
-[[nodiscard]] constexpr std::optional<std::string_view> SolarTermName(int term) noexcept {
-  if (term < 1 || term > 24) return std::nullopt;
-  return detail::kTermNames[static_cast<std::size_t>(term - 1)];
+  return nongli::detail::DayAtOffset(s, detail::CalendarOffsetAt(s));
 }
 
 }  // namespace nongli::vietnam

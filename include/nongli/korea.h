@@ -1,10 +1,12 @@
 // nongli::korea: Korea's lunar calendar (음력) for the Gregorian years 1900 to
 // 2200: the same new moons and solar terms as China's and the same rules, the
-// days reckoned at Korea's meridian (UTC+9; UTC+8:30 from 1908-04-01 to
-// 1911-12-31 and from 1954-03-21 to 1961-08-09; Seoul's mean time, UTC+8:27:52,
-// before 1908).  A new moon or a major term near midnight can fall on another
-// day in Seoul than in Beijing, and with it a month's first day, a leap month
-// or a new year: 2012's leap month is the 3rd in Korea, the 4th in China.
+// days reckoned at Korea's meridian (UTC+9; UTC+8:30 from 1954-03-21 to
+// 1961-08-09).  Before 1912 Korea kept China's calendar: its months and days
+// are China's, reckoned at Beijing's mean time (UTC+7:45:40), whatever the
+// clocks of Seoul read then.  A new moon or a major term near midnight can
+// fall on another day in Seoul than in Beijing, and with it a month's first
+// day, a leap month or a new year: 2012's leap month is the 3rd in Korea, the
+// 4th in China.
 //
 // The same types and functions as the Chinese calendar's (nongli/lunar.h,
 // nongli/months.h), answering for Korea, with the names of Korea's months and

@@ -677,7 +677,6 @@ TEST(CliOutputTest, NoFailedAllocationAbortsTheRun) {
 TEST(CliEndToEndTest, TodayFollowsTheTimeZone) {
   CliRun run;
   run.clock = "2024-06-30 20:00:00 UTC";  // 1 July 04:00 in China
-  run.clock_runs = true;                  // one instant, whatever TZ says
   const CliOutcome utc = RunCli(run);
   EXPECT_TRUE(utc.out.starts_with("        2024年6月 ")) << utc.out;
   run.environment = {"TZ=Asia/Shanghai"};

@@ -24,10 +24,7 @@ namespace {
 // environment names another.
 [[noreturn]] void Exec(const CliRun& run) {
   std::vector<std::string> argv;
-  if (!run.clock.empty()) {
-    argv = run.clock_runs ? std::vector<std::string>{NONGLI_FAKETIME, run.clock}
-                          : std::vector<std::string>{NONGLI_FAKETIME, "-f", run.clock};
-  }
+  if (!run.clock.empty()) argv = {NONGLI_FAKETIME, run.clock};
   argv.push_back(run.program);
   argv.insert(argv.end(), run.args.begin(), run.args.end());
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};

@@ -10,11 +10,9 @@ namespace nongli::test {
 
 struct CliRun {
   std::vector<std::string> args;  // after the program's name
-  // The clock stands at `clock`, local time in the run's TZ (faketime -f);
-  // with `clock_runs` it starts there and runs, and `clock` may name its zone
-  // ("… UTC").  Empty: the real clock.
+  // The clock stands still at `clock` (date(1)'s forms: local time in the
+  // run's TZ, or "... UTC"); empty: the real clock.
   std::string clock = "2024-06-10 12:00:00";
-  bool clock_runs = false;
   std::vector<std::string> environment;  // NAME=value, over TZ=UTC LC_ALL=C.UTF-8 PATH
   bool terminal = false;                 // standard output (and error) on a pseudo-terminal
   unsigned short columns = 80;

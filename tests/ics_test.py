@@ -156,41 +156,21 @@ FESTIVAL_KEYS = {
 }
 
 
-def expected_events(days, first, last, daily_notes):
-    """UID -> (date, summary, description or None, categories), for the days
-    of first..last (ISO dates), from the JSON of a wider range of days."""
-    events = {}
-    index = {d["date"]: i for i, d in enumerate(days)}
-    for i in range(index[first], index[last] + 1):
-        d = days[i]
-        date = datetime.date.fromisoformat(d["date"])
-        lunar = d["lunar"]
-        if lunar["day"] == 1:
-            length = next(j for j in range(i + 1, len(days)) if days[j]["lunar"]["day"] == 1) - i
-            uid = f"month-{lunar['year']}-{lunar['month']:02d}{'-leap' if lunar['leap'] else ''}@nongli"
-            events[uid] = (date, d["year_name"] + "年" + lunar["month_name"],
-                           f"{d['year_name']}{d['animal']}年{lunar['name']}\n"
-                           f"{lunar['month_name']}{'大' if length == 30 else '小'} {length}天",
-                           ["农历"])
-        elif daily_notes:
-            events[f"day-{d['date']}@nongli"] = (date, lunar["name"], None, ["农历"])
-        if d["term"]:
-            uid = f"term-{date.year}-{d['term']['number']:02d}@nongli"
-            events[uid] = (date, d["term"]["name"], "instant", ["节气"])
-        if d["festival"]:
-            uid = f"festival-{lunar['year']}-{FESTIVAL_KEYS[d['festival']]}@nongli"
-            events[uid] = (date, d["festival"], d["year_name"] + "年" + lunar["name"], ["节日"])
-    return events
-
-
-# Korea's and Vietnam's calendars (--calendar): the UIDs' first word, the
-# calendar's name, its words, and the festivals' keys by their names.
-REGIONAL = {
+# Each calendar's events (--calendar; China's without it): the UIDs' first
+# word, the calendar's name, its words, and the festivals' keys by their names.
+CALENDARS = {
+    None: {
+        "key": "", "name": "农历", "lunar": "农历", "terms": "节气", "festivals": "节日",
+        "in_year": lambda year, what: f"{year}年{what}",
+        "month_description": lambda year, animal, name, month, long, length:
+            f"{year}{animal}年{name}\n{month}{'大' if long else '小'} {length}天",
+        "festival_keys": FESTIVAL_KEYS,
+    },
     "korean": {
         "key": "korea", "name": "음력", "lunar": "음력", "terms": "절기", "festivals": "명절",
-        "long": "큰달", "short": "작은달", "days": "일",
         "in_year": lambda year, what: f"{year}년 {what}",
-        "year_and_animal": lambda year, animal: f"{year}년 {animal}",
+        "month_description": lambda year, animal, name, month, long, length:
+            f"{year}년 {animal} {name}\n{month} {'큰달' if long else '작은달'} {length}일",
         "festival_keys": {
             "설날": "seollal", "정월 대보름": "daeboreum", "삼짇날": "samjinnal",
             "부처님오신날": "buddhas-birthday", "단오": "dano", "유두": "yudu", "칠석": "chilseok",
@@ -199,9 +179,10 @@ REGIONAL = {
     },
     "vietnamese": {
         "key": "vietnam", "name": "Âm lịch", "lunar": "Âm lịch", "terms": "Tiết khí",
-        "festivals": "Lễ tết", "long": "đủ", "short": "thiếu", "days": " ngày",
+        "festivals": "Lễ tết",
         "in_year": lambda year, what: f"{what} năm {year}",
-        "year_and_animal": lambda year, animal: f"{year} ({animal})",
+        "month_description": lambda year, animal, name, month, long, length:
+            f"{year} ({animal}) {name}\n{month} {'đủ' if long else 'thiếu'} {length} ngày",
         "festival_keys": {
             "Tết Nguyên Đán": "tet-nguyen-dan", "Tết Nguyên Tiêu": "tet-nguyen-tieu",
             "Tết Hàn Thực": "tet-han-thuc", "Giỗ Tổ Hùng Vương": "gio-to-hung-vuong",
@@ -213,11 +194,12 @@ REGIONAL = {
 }
 
 
-def expected_regional_events(days, first, last, daily_notes, calendar):
-    """As expected_events, for Korea's or Vietnam's calendar: its own
-    months, terms and festivals, and no holidays."""
-    words = REGIONAL[calendar]
-    key = words["key"]
+def expected_events(days, first, last, daily_notes, calendar):
+    """UID -> (date, summary, description or None, categories), for the days
+    of first..last (ISO dates) of a calendar (None: China's), from the JSON
+    of a wider range of days; holidays aside."""
+    words = CALENDARS[calendar]
+    key = words["key"] + "-" if words["key"] else ""
     events = {}
     index = {d["date"]: i for i, d in enumerate(days)}
     for i in range(index[first], index[last] + 1):
@@ -226,21 +208,19 @@ def expected_regional_events(days, first, last, daily_notes, calendar):
         lunar = d["lunar"]
         if lunar["day"] == 1:
             length = next(j for j in range(i + 1, len(days)) if days[j]["lunar"]["day"] == 1) - i
-            uid = (f"{key}-month-{lunar['year']}-{lunar['month']:02d}"
+            uid = (f"{key}month-{lunar['year']}-{lunar['month']:02d}"
                    f"{'-leap' if lunar['leap'] else ''}@nongli")
             events[uid] = (date, words["in_year"](d["year_name"], lunar["month_name"]),
-                           words["year_and_animal"](d["year_name"], d["animal"]) +
-                           f" {lunar['name']}\n{lunar['month_name']} "
-                           f"{words['long'] if length == 30 else words['short']} "
-                           f"{length}{words['days']}",
+                           words["month_description"](d["year_name"], d["animal"], lunar["name"],
+                                                      lunar["month_name"], length == 30, length),
                            [words["lunar"]])
         elif daily_notes:
-            events[f"{key}-day-{d['date']}@nongli"] = (date, lunar["name"], None, [words["lunar"]])
+            events[f"{key}day-{d['date']}@nongli"] = (date, lunar["name"], None, [words["lunar"]])
         if d["term"]:
-            uid = f"{key}-term-{date.year}-{d['term']['number']:02d}@nongli"
+            uid = f"{key}term-{date.year}-{d['term']['number']:02d}@nongli"
             events[uid] = (date, d["term"]["name"], "instant", [words["terms"]])
         if d["festival"]:
-            uid = f"{key}-festival-{lunar['year']}-{words['festival_keys'][d['festival']]}@nongli"
+            uid = f"{key}festival-{lunar['year']}-{words['festival_keys'][d['festival']]}@nongli"
             events[uid] = (date, d["festival"], words["in_year"](d["year_name"], lunar["name"]),
                            [words["festivals"]])
     return events
@@ -371,7 +351,7 @@ def check_calendar(args, first, last, daily_notes, stamp, calendar=None):
     check(text(calendar, "VERSION") == "2.0", f"{what}: VERSION")
     check(text(calendar, "PRODID").startswith("-//nongli//nongli-cal "), f"{what}: PRODID")
     check(text(calendar, "CALSCALE") == "GREGORIAN", f"{what}: CALSCALE")
-    check(text(calendar, "X-WR-CALNAME") == (REGIONAL[region]["name"] if region else "农历"),
+    check(text(calendar, "X-WR-CALNAME") == CALENDARS[region]["name"],
           f"{what}: X-WR-CALNAME")
     check(not calendar.errors, f"{what}: {calendar.errors}")
 
@@ -382,11 +362,8 @@ def check_calendar(args, first, last, daily_notes, stamp, calendar=None):
     months = (end.year - start.year) * 12 + end.month - start.month + 2
     wide = json.loads(run((["--calendar=" + region] if region else []) +
                           ["--json", "-B1", f"-A{months}", start.strftime("%Y-%m")]))
-    if region:
-        # China's days off are China's: none here.
-        expected = expected_regional_events(wide, first, last, daily_notes, region)
-    else:
-        expected = expected_events(wide, first, last, daily_notes)
+    expected = expected_events(wide, first, last, daily_notes, region)
+    if not region:  # China's days off are China's: none in the others
         for uid, (day, end, summary, description) in expected_holidays(start, end).items():
             expected[uid] = (day, summary, description, ["节假日"], end)
 

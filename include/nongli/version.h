@@ -5,6 +5,6 @@
 #pragma once
 
 #define NONGLI_VERSION_MAJOR 4
-#define NONGLI_VERSION_MINOR 0
+#define NONGLI_VERSION_MINOR 1
 #define NONGLI_VERSION_PATCH 0
-#define NONGLI_VERSION "4.0.0"
+#define NONGLI_VERSION "4.1.0"

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -106,6 +107,9 @@ class ProcessOutput final : public nongli::cli::Output {
 };
 
 int Main(int argc, char** argv) {
+  // A file-size limit on standard output is a write error (EFBIG), reported
+  // as any other, not a signal that ends the program without a word.
+  static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
   static_cast<void>(std::setlocale(LC_ALL, ""));
   const nongli::LocaleText text = nongli::LocaleText::FromLocale();
   std::vector<std::string> args;

@@ -5,14 +5,27 @@
 // instant (nongli::SolarTermDayDepartsFromInstant).  This file includes
 // nothing of nongli.
 //
-// Sources: the dialogue's compiled term table (data/compiled_tables.h, the
-// rows of 1912, 1913 and 1979), which holds the days the calendars of those
-// years printed: 1912 and 1913 by the Central Observatory of the Republic
-// (at Beijing's meridian), 1979 by the Purple Mountain Observatory's yearly
-// 中国天文年历 (at UTC+8), each computed by the ephemerides of its time.  The
-// instants computed today are 26 and 22 minutes before midnight at Beijing's
-// meridian (1912 小雪, 1913 秋分) and 4 s before midnight at UTC+8 (1979
-// 大寒, which the ephemerides of 1978 put just after it).
+// Why they depart.  Until 1913 the calendar's terms were computed by the
+// method of 1742 (the Qing court's, Kepler's ellipse with the solar
+// parameters of its time) and dated at Beijing, in apparent solar time under
+// the Qing; the Central Observatory of the Republic still printed the
+// calendars of 1912 and 1913 from it.  Its instants are minutes off today's,
+// and no rule of today's reckoning (Beijing's mean time, which the years 1914
+// to 1928 follow, or its apparent time) gives these days: each is a fact of
+// the calendar of its year.  From 1914 the terms were computed by a modern
+// ephemeris at Beijing's meridian, and 1979's 大寒 by the ephemerides of 1978.
+//
+// Sources: the Hong Kong Observatory's Gregorian-Lunar Calendar Conversion
+// Tables (https://www.hko.gov.hk/en/gts/time/calendar/text/files/T1909e.txt,
+// and T1911e, T1912e, T1913e, T1979e), which give the days of the calendars
+// of those years; the dialogue's compiled term table (data/compiled_tables.h,
+// the rows of 1909, 1911, 1912, 1913 and 1979), which holds the same days;
+// Yuk Tung Liu's computation page (ytliu0.github.io/ChineseCalendar,
+// computation.html: the terms of 1912 and 1913, the method of 1742 before
+// 1914, 1979's 大寒).  The instants computed today, before midnight at
+// Beijing's meridian (UTC+7:45:40): 1909 大寒 3 min 18 s, 1911 立夏 13 min
+// 57 s, 1912 小寒 6 min 45 s, 1912 寒露 7 min 32 s, 1912 小雪 26 min 6 s, 1913
+// 秋分 21 min 32 s; 1979 大寒 4 s before midnight at UTC+8.
 #pragma once
 
 namespace nongli::published {
@@ -25,6 +38,10 @@ struct TermDay {
 };
 
 inline constexpr TermDay kTermDays[] = {
+    {1909, 2, 1, 21},    // 大寒
+    {1911, 9, 5, 7},     // 立夏
+    {1912, 1, 1, 7},     // 小寒
+    {1912, 19, 10, 9},   // 寒露
     {1912, 22, 11, 23},  // 小雪
     {1913, 18, 9, 24},   // 秋分
     {1979, 2, 1, 21},    // 大寒

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The test command.  As root on Debian 12: installs what the tests need (Debian
 # packages, only those missing), then builds with warnings as errors and runs
-# every test, in two build trees.  build/ (GCC): the test suite, the
-# regeneration of the calendar's data, the installed package used by the
-# examples through CMake and through pkg-config; then the library added to
-# other CMake projects.  build-clang/ (clang, Debug, AddressSanitizer and
+# every test, in two build trees.  build/ (GCC): the test suite (the
+# regeneration of the calendar's data among its tests), the installed
+# package used by the examples through CMake and through pkg-config; then the
+# library added to other CMake projects.  build-clang/ (clang, Debug, AddressSanitizer and
 # UndefinedBehaviorSanitizer on everything, libFuzzer's coverage too): the
 # same suite sanitized, each fuzz target over its seed corpus, and lint from
 # its compile database.  Last the README's commands.  Each step ends with a
@@ -54,10 +54,6 @@ gcc_tests() {
     -DNONGLI_POSTGRESQL=ON -DNONGLI_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure -j "$jobs"
-}
-
-generated_data() {
-  bash scripts/check_generated.sh build
 }
 
 installed_package() {
@@ -124,7 +120,6 @@ readme() {
 
 SECONDS=0
 step "Tests (build/, GCC)" gcc_tests
-step "Generated calendar data against the generator" generated_data
 step "The installed package, used through CMake and through pkg-config" installed_package
 step "The library inside other CMake projects; the install commands" subprojects
 step "The PostgreSQL extension in a server of its own (build/)" postgresql

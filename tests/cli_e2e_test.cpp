@@ -4,6 +4,7 @@
 // the styles; and the grid as tmux shows it on a screen.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_run.h"
@@ -564,6 +566,27 @@ TEST(CliEndToEndTest, WriteErrorIsStatusOne) {
   EXPECT_EQ(outcome.err, "nongli-cal: write error: No space left on device\n");
 }
 
+// Under a file-size limit (the shell's `ulimit -f 1`, 1024 bytes) the write
+// past it fails with EFBIG: the same one line and status, not death by
+// SIGXFSZ; what fitted is in the file.
+TEST(CliEndToEndTest, FileSizeLimitIsAWriteError) {
+  char name[] = "/tmp/nongli-cal-fsize-XXXXXX";
+  const int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  CliRun run;
+  run.args = {"--json", "-n", "120", "2000", "1"};
+  run.output_path = name;
+  run.file_size_limit = 1024;
+  const CliOutcome outcome = RunCli(run);
+  struct stat written {};
+  ASSERT_EQ(::stat(name, &written), 0);
+  ::unlink(name);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "nongli-cal: write error: File too large\n");
+  EXPECT_EQ(written.st_size, 1024);
+}
+
 // ---------------------------------------------------------------------------
 // Output as it is made: memory bounded by a row of months, the first bytes at
 // once, every failure a one-line message
@@ -1036,7 +1059,12 @@ class CliLocaleTest : public testing::Test {
       std::string charset;
       std::string name;
       words >> source >> charset >> name;
-      std::string command = "localedef -i ";
+      if (std::string_view{NONGLI_LOCALEDEF}.empty()) {
+        package_missing_ = true;
+        not_made_ = "localedef (Debian: libc-bin) not found: the test needs it";
+        return;
+      }
+      std::string command = std::string(NONGLI_LOCALEDEF) + " -i ";
       command.append(source).append(" -f ").append(charset).append(" ");
       command.append(locales_).append("/").append(name).append(" 2>/dev/null");
       if (std::system(command.c_str()) != 0) {

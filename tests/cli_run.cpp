@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "child_process.h"
+#include "missing_tool.h"
 
 namespace nongli::test {
 
@@ -37,6 +39,7 @@ namespace {
 }  // namespace
 
 CliOutcome RunCli(const CliRun& run) {
+  if (!run.clock.empty()) RequirePinnedClock(NONGLI_FAKETIME);
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   CliOutcome outcome;
   if (run.terminal) {
@@ -68,6 +71,11 @@ CliOutcome RunCli(const CliRun& run) {
     ::dup2(run.output_path.empty() ? out_pipe[1] : ::open(run.output_path.c_str(), O_WRONLY), 1);
     ::dup2(err_pipe[1], 2);
     for (int fd = 3; fd < 64; ++fd) ::close(fd);
+    if (run.file_size_limit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(run.file_size_limit),
+                         static_cast<rlim_t>(run.file_size_limit)};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     Exec(run);
   }
   ::close(in_pipe[0]);

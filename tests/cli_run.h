@@ -19,6 +19,7 @@ struct CliRun {
   std::string program = NONGLI_CAL_PROGRAM;
   std::string input;        // standard input
   std::string output_path;  // standard output to this file (on pipes only)
+  long file_size_limit = -1;  // bytes (RLIMIT_FSIZE) for the program, or none
 };
 
 struct CliOutcome {

@@ -24,8 +24,9 @@ std::string Show(sys_days d) { return IsoDate(year_month_day{d}); }
 // The library's calendar and the dialogue's compiled tables differ exactly
 // where the tables depart from the sky (the README lists them): two months,
 // and the term days of the errata; before 1929 the terms' days at Beijing's
-// mean time.  The three term days the calendars of their years published
-// against today's instant (1912 小雪, 1913 秋分, 1979 大寒) are the tables'.
+// mean time.  The seven term days the calendars of their years published
+// against today's instant (1909 大寒, 1911 立夏, 1912 小寒, 寒露 and 小雪, 1913
+// 秋分, 1979 大寒) are the tables'.
 TEST(CoreTest, DepartsFromTheCompiledTablesOnlyHere) {
   std::vector<std::string> stretches;
   std::optional<sys_days> from;
@@ -52,9 +53,7 @@ TEST(CoreTest, DepartsFromTheCompiledTablesOnlyHere) {
     }
   }
   EXPECT_EQ(terms, (std::vector<std::string>{
-                       "1904 寒露 1904-10-08 -> 1904-10-09", "1909 大寒 1909-01-21 -> 1909-01-20",
-                       "1911 立夏 1911-05-07 -> 1911-05-06", "1912 小寒 1912-01-07 -> 1912-01-06",
-                       "1912 寒露 1912-10-09 -> 1912-10-08", "1929 寒露 1929-10-08 -> 1929-10-09",
+                       "1904 寒露 1904-10-08 -> 1904-10-09", "1929 寒露 1929-10-08 -> 1929-10-09",
                        "1929 小雪 1929-11-22 -> 1929-11-23", "1949 处暑 1949-08-24 -> 1949-08-23",
                        "1954 霜降 1954-10-23 -> 1954-10-24", "1962 大寒 1962-01-21 -> 1962-01-20",
                        "1973 雨水 1973-02-20 -> 1973-02-19", "1976 处暑 1976-08-24 -> 1976-08-23",

@@ -269,12 +269,14 @@ TEST(CoreTest, SolarTermsBothWaysAndInOrder) {
   EXPECT_EQ(SolarTermOn(2024y / February / 4), 3);
 }
 
-// The three term days the calendars of their years published otherwise than
-// the instant computed today (1912 小雪 on 11-23, 1913 秋分 on 09-24, 1979 大寒
-// on 01-21, as the compiled tables of the time and the published almanacs
-// give them): the day is the published one, the instant stays as computed,
-// on the evening before at the meridian of its time, and
-// SolarTermDayDepartsFromInstant says so for exactly these three terms.
+// The seven term days the calendars of their years published otherwise than
+// the instant computed today (1909 大寒 on 01-21, 1911 立夏 on 05-07, 1912 小寒
+// on 01-07, 1912 寒露 on 10-09, 1912 小雪 on 11-23, 1913 秋分 on 09-24, 1979
+// 大寒 on 01-21, as the Hong Kong Observatory's tables, the compiled tables of
+// the time and the published almanacs give them): the day is the published
+// one, the instant stays as computed, on the evening before at the meridian
+// of its time, and SolarTermDayDepartsFromInstant says so for exactly these
+// seven terms.
 TEST(CoreTest, PublishedTermDaysAreKeptWithTheirInstants) {
   struct Case {
     int year;
@@ -284,7 +286,11 @@ TEST(CoreTest, PublishedTermDaysAreKeptWithTheirInstants) {
     seconds before_midnight_at_most;
   };
   const Case cases[] = {
-      {1912, 22, 1912y / 11 / 23, 20min, 30min},  // 小雪, 23:34 at Beijing's mean time
+      {1909, 2, 1909y / 1 / 21, 3min, 4min},      // 大寒, 23:56:42 at Beijing's mean time
+      {1911, 9, 1911y / 5 / 7, 13min, 14min},     // 立夏, 23:46
+      {1912, 1, 1912y / 1 / 7, 6min, 7min},       // 小寒, 23:53
+      {1912, 19, 1912y / 10 / 9, 7min, 8min},     // 寒露, 23:52
+      {1912, 22, 1912y / 11 / 23, 20min, 30min},  // 小雪, 23:34
       {1913, 18, 1913y / 9 / 24, 20min, 25min},   // 秋分, 23:38
       {1979, 2, 1979y / 1 / 21, 1s, 10s},         // 大寒, 23:59:56 at UTC+8
   };
@@ -312,7 +318,7 @@ TEST(CoreTest, PublishedTermDaysAreKeptWithTheirInstants) {
       EXPECT_EQ(*SolarTermDate(y, term) != instant_day, departs) << y << " " << term;
     }
   }
-  EXPECT_EQ(departing, 3);
+  EXPECT_EQ(departing, 7);
   EXPECT_FALSE(SolarTermDayDepartsFromInstant(1899, 22));
   EXPECT_FALSE(SolarTermDayDepartsFromInstant(1912, 0));
   EXPECT_FALSE(SolarTermDayDepartsFromInstant(1912, 25));

@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "expected_output.h"
+#include "missing_tool.h"
 #include "run_program.h"
 #include "text.h"
 
 namespace nongli {
 namespace {
 
+using test::Found;
 using test::Output;
 using test::RunOptions;
 using test::RunProgram;
+using test::SkipForMissingTool;
 using test::Utf8;
 
 using test::kDayPrompt;
@@ -50,6 +53,7 @@ std::optional<ErrorReport> ParseErrorReport(const std::string& err) {
 
 // The function that holds the address, by the program's symbols.
 std::string FunctionAt(const std::string& address) {
+  if (!Found(NONGLI_ADDR2LINE)) SkipForMissingTool("addr2line (Debian: binutils)");
   const std::string command =
       std::string(NONGLI_ADDR2LINE) + " -f -C -e " + NONGLI_PROGRAM + " 0x" + address;
   std::FILE* pipe = ::popen(command.c_str(), "r");

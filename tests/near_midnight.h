@@ -50,7 +50,7 @@ inline constexpr NearMidnightMonth kNearMidnightMonths[] = {
 };
 
 inline constexpr NearMidnightTerm kNearMidnightTerms[] = {
-    {1909, 2, {1909, 1, 20}, -198},
+    {1909, 2, {1909, 1, 21}, -198},
     {1917, 8, {1917, 4, 21}, 188},
     {1919, 6, {1919, 3, 22}, 291},
     {1945, 22, {1945, 11, 22}, -287},

@@ -95,7 +95,7 @@ TEST(RegionalTermsTest, TermDaysAreTheInstantsDaysAtEachMeridian) {
           EXPECT_EQ(vietnam_day, china - days{1}) << y << " term " << term;
         } else {
           // Both at UTC+8 from 1929; before, China at Beijing's mean time,
-          // west of UTC+8, but for its published days (1912 小雪, 1913 秋分).
+          // west of UTC+8, but for its published days (1909 to 1913).
           EXPECT_LT(y, 1929) << term;
           EXPECT_EQ(vietnam_day,
                     SolarTermDayDepartsFromInstant(y, term) ? china - days{1} : china + days{1})
@@ -114,10 +114,10 @@ TEST(RegionalTermsTest, TermDaysAreTheInstantsDaysAtEachMeridian) {
       "UTC+8:30 a day before UTC+9's:%s\n",
       korea_apart, korea_apart_since_1929, vietnam_apart, vietnam_apart_since_1968, recent.c_str(),
       at_830.c_str());
-  EXPECT_EQ(korea_apart, 298);
+  EXPECT_EQ(korea_apart, 296);
   EXPECT_EQ(korea_apart_since_1929, 272);
   EXPECT_EQ(korea_at_830.size(), 6U);
-  EXPECT_EQ(vietnam_apart, 249);
+  EXPECT_EQ(vietnam_apart, 245);
   EXPECT_EQ(vietnam_apart_since_1968, 240);
 }
 

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "child_process.h"
+#include "missing_tool.h"
 
 namespace nongli::test {
 
@@ -35,6 +36,7 @@ namespace {
 }  // namespace
 
 Outcome RunProgram(std::string_view input, const RunOptions& options) {
+  if (options.pin_clock && !options.clock.empty()) RequirePinnedClock(NONGLI_FAKETIME);
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   int in_pipe[2];
   int out_pipe[2];
@@ -95,6 +97,7 @@ Outcome RunProgram(std::string_view input, const RunOptions& options) {
 
 std::vector<std::string> RunInSteps(const std::vector<Step>& steps, const std::string& clock,
                                     Device device, int* status) {
+  if (!clock.empty()) RequirePinnedClock(NONGLI_FAKETIME);
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   int to_program = -1;    // where the steps' input goes
   int from_program = -1;  // where the program's output comes from

@@ -5,9 +5,10 @@
 // 1912, when Korea kept China's calendar, Beijing's mean time (UTC+7:45:40).
 // A term whose instant falls between midnight at UTC+9 and midnight at UTC+8
 // (China's meridian from 1929) is a day later in Seoul than in Beijing.
-// China's published term days that depart from their instants (1912 소설,
-// 1913 추분, 1979 대한: SolarTermDayDepartsFromInstant) are China's calendar's
-// alone and do not apply here.
+// China's published term days that depart from their instants
+// (SolarTermDayDepartsFromInstant) are Korea's too before 1912 (1909 대한,
+// 1911 입하), when it kept China's calendar; from 1912 (1912 소한, 한로 and
+// 소설, 1913 추분, 1979 대한) they are China's calendar's alone.
 //
 // Apart from nongli/korea.h because it needs the terms' instants
 // (nongli/solar_terms.h, nongli/sexagenary.h), which the conversions do not.

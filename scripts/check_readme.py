@@ -6,7 +6,8 @@ Every shell block (```sh), every session (a plain ``` block whose first line
 starts with "$ ") and every C++ block (```cpp) must stand under a marker
 comment saying what it is:
 
-  <!-- check: run -->          run in a fresh clone of HEAD; must exit 0
+  <!-- check: run -->          run in a fresh clone of HEAD; must exit 0 and
+                               leave nothing there that git does not ignore
   <!-- check: session -->      run each "$ " command in the source tree (after
                                the test command's build, with build/ on the
                                PATH) and compare its standard output and
@@ -217,6 +218,13 @@ def check_page(page, counts, clone):
             if result.returncode != 0:
                 problems.append(f"{where}: exited {result.returncode}:\n" +
                                 (result.stdout + result.stderr).decode("utf-8", "replace"))
+            # What a recipe writes into the checkout is ignored by git (a
+            # reader's `git status` stays clean).
+            left = subprocess.run(["git", "status", "--porcelain"], cwd=clone[0] + "/tree",
+                                  capture_output=True, text=True, check=False).stdout
+            if left:
+                problems.append(f"{where}: leaves what git does not ignore in the checkout:\n"
+                                + left)
         elif kind == "session":
             problems += [f"{where}: {p}" for p in run_session(body, ROOT)]
 

@@ -3,12 +3,14 @@
 # nongli-cal (not the tests, benchmarks or examples, whatever is installed),
 # and runs nongli on this terminal, through luit on a terminal that does not
 # read GBK (scripts/run_dialogue.sh).  On Debian, as root, it first installs
-# what the build needs (cmake, g++, make) and luit when missing.  Build
-# messages go to standard error, so that standard output holds the program's
-# bytes alone.
+# what the build needs (cmake, g++, make) and luit when missing.  It builds
+# them whatever an earlier configure left in build/
+# (scripts/configure_programs.sh).  Build messages go to standard error, so
+# that standard output holds the program's bytes alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/run_dialogue.sh
+source scripts/configure_programs.sh
 
 missing=()
 for tool in cmake g++ make; do command -v "$tool" >/dev/null || missing+=("$tool"); done
@@ -30,6 +32,6 @@ if ((${#packages[@]} > 0)); then
   fi
 fi
 
-cmake -S . -B build >&2
+configure_programs build
 cmake --build build --target nongli nongli-cal -j "$(nproc)" >&2
 run_dialogue ./build/nongli

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "missing_tool.h"
 #include "nongli/calendar.h"
 #include "nongli/version.h"
 #include "text.h"
@@ -32,6 +33,7 @@ namespace {
 
 using test::CliOutcome;
 using test::CliRun;
+using test::RequirePinnedClock;
 using test::RunCli;
 
 CliOutcome Cal(std::vector<std::string> args, std::vector<std::string> environment = {}) {
@@ -1484,6 +1486,7 @@ std::vector<Stretch> Stretches(const std::string& line) {
 // of `width` by `height` (the program's clock pinned, its terminal tmux's),
 // as its lines; empty when the screen could not be read.
 std::vector<std::string> Screen(const std::string& args, int width, int height) {
+  RequirePinnedClock(NONGLI_FAKETIME);
   char dir[] = "/tmp/nongli-cal-tmux-XXXXXX";
   if (::mkdtemp(dir) == nullptr) return {};
   const std::string socket = std::string(dir) + "/socket";

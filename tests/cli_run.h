@@ -17,8 +17,8 @@ struct CliRun {
   bool terminal = false;                 // standard output (and error) on a pseudo-terminal
   unsigned short columns = 80;
   std::string program = NONGLI_CAL_PROGRAM;
-  std::string input;        // standard input
-  std::string output_path;  // standard output to this file (on pipes only)
+  std::string input;          // standard input
+  std::string output_path;    // standard output to this file (on pipes only)
   long file_size_limit = -1;  // bytes (RLIMIT_FSIZE) for the program, or none
 };
 

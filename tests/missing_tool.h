@@ -19,8 +19,8 @@ inline bool Found(std::string_view path) { return !path.empty(); }
 [[noreturn]] inline void SkipForMissingTool(std::string_view tool) {
   const std::string message = std::string(tool) + " not found: the test needs it";
   [&] { GTEST_SKIP() << message; }();
-  throw ::testing::AssertionException(
-      ::testing::TestPartResult(::testing::TestPartResult::kSkip, __FILE__, __LINE__, message.c_str()));
+  throw ::testing::AssertionException(::testing::TestPartResult(
+      ::testing::TestPartResult::kSkip, __FILE__, __LINE__, message.c_str()));
 }
 
 // The clock pinned for a run needs libfaketime.

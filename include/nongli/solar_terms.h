@@ -94,9 +94,11 @@ constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
 
 // True for exactly the terms whose day (SolarTermDay) is kept as the calendar
 // of its year published it, and is not the civil day in China of the instant
-// computed today (SolarTermInstant): 1912 小雪 (published 11-23, instant 11-22
-// 23:34 at Beijing's mean time), 1913 秋分 (09-24; 09-23 23:38) and 1979 大寒
-// (01-21; 01-20 23:59:56 at UTC+8).  False for any other argument.
+// computed today (SolarTermInstant): 1909 大寒 (published 01-21, instant 01-20
+// 23:57 at Beijing's mean time), 1911 立夏 (05-07; 05-06 23:46), 1912 小寒
+// (01-07; 01-06 23:53), 1912 寒露 (10-09; 10-08 23:52), 1912 小雪 (11-23;
+// 11-22 23:34), 1913 秋分 (09-24; 09-23 23:38) and 1979 大寒 (01-21; 01-20
+// 23:59:56 at UTC+8).  False for any other argument.
 [[nodiscard]] constexpr bool SolarTermDayDepartsFromInstant(int year, int term) noexcept {
   return detail::PublishedTermDayOf(year, term) != nullptr;
 }

@@ -15,14 +15,17 @@
 // the calendar of its year.  From 1914 the terms were computed by a modern
 // ephemeris at Beijing's meridian, and 1979's 大寒 by the ephemerides of 1978.
 //
-// Sources: the Hong Kong Observatory's Gregorian-Lunar Calendar Conversion
-// Tables (https://www.hko.gov.hk/en/gts/time/calendar/text/files/T1909e.txt,
-// and T1911e, T1912e, T1913e, T1979e), which give the days of the calendars
-// of those years; the dialogue's compiled term table (data/compiled_tables.h,
-// the rows of 1909, 1911, 1912, 1913 and 1979), which holds the same days;
-// Yuk Tung Liu's computation page (ytliu0.github.io/ChineseCalendar,
-// computation.html: the terms of 1912 and 1913, the method of 1742 before
-// 1914, 1979's 大寒).  The instants computed today, before midnight at
+// Sources: the dialogue's compiled term table (data/compiled_tables.h, the
+// rows of 1909, 1911, 1912, 1913 and 1979), which holds the days the
+// calendars of those years printed; Yuk Tung Liu's computation page
+// (ytliu0.github.io/ChineseCalendar, computation.html: the terms of 1912 and
+// 1913 as the calendars listed them, the method of 1742 before 1914, 1979's
+// 大寒); the npm package tyme4ts, which gives the four days of 1909 to 1912
+// (tests/term_days_crosscheck.js); the Hong Kong Observatory's
+// Gregorian-Lunar Calendar Conversion Tables
+// (https://www.hko.gov.hk/en/gts/time/calendar/text/files/T1909e.txt, T1911e,
+// T1912e), reported to give the same four days (the tables themselves were
+// not at hand).  The instants computed today, before midnight at
 // Beijing's meridian (UTC+7:45:40): 1909 大寒 3 min 18 s, 1911 立夏 13 min
 // 57 s, 1912 小寒 6 min 45 s, 1912 寒露 7 min 32 s, 1912 小雪 26 min 6 s, 1913
 // 秋分 21 min 32 s; 1979 大寒 4 s before midnight at UTC+8.

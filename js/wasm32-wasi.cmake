@@ -1,6 +1,6 @@
 # CMake toolchain for Debian's clang 14 targeting wasm32-wasi (wasi-libc,
 # libc++-14-dev-wasm32, libclang-rt-14-dev-wasm32, lld-14).
-set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)

@@ -128,6 +128,15 @@ test("January 2027: every cell and its texts, today marked; its screenshot", asy
   await context.close();
 });
 
+test("a festival on a solar term's day shows the festival, as nongli-cal does", async (t) => {
+  if (skip) return t.skip(skip);
+  const { page, context } = await open("?date=2027-08-01");
+  assert.equal(china.solarTermName(china.solarTermOn("2027-08-08")), "立秋");
+  assert.equal(await page.textContent('#weeks button[data-date="2027-08-08"] .l'), "七夕节");
+  assert.deepEqual(await cells(page), Array.from({ length: 31 }, (_, i) => ({ ...expectedCell(`2027-08-${String(i + 1).padStart(2, "0")}`), today: false })));
+  await context.close();
+});
+
 test("a click shows the day's facts", async (t) => {
   if (skip) return t.skip(skip);
   const { page, context } = await open("?date=2026-02-01");

@@ -6,7 +6,7 @@
 // cost beside the C++ library's (bench/js_percall.cpp, built here with g++
 // -O2), the difference being the bridge from JavaScript into WebAssembly.
 //   node bench/js_bench.mjs PEERS_DIR   (PEERS_DIR/node_modules holds the peers:
-//   npm install --prefix PEERS_DIR lunar-javascript tyme4ts)
+//   npm install --prefix PEERS_DIR lunar-javascript@1.7.7 tyme4ts@1.5.2)
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync, mkdtempSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -63,6 +63,8 @@ const column = {
 const median = (a) => [...a].sort((x, y) => x - y)[a.length >> 1];
 const times = Object.fromEntries(Object.keys(single).map((k) => [k, { single: [], column: [] }]));
 let sink = 0;
+for (const name of Object.keys(single)) for (const i of order) sink += single[name](i);  // warm-up, untimed
+for (let r = 0; r < 20; r++) sink += column.nongli();
 for (let round = 0; round < 3; round++) {
   for (const name of Object.keys(single)) {
     let t = process.hrtime.bigint();
@@ -88,11 +90,12 @@ execFileSync("g++", ["-std=c++20", "-O2", `-I${join(here, "..", "include")}`, jo
 const cpp = Number(execFileSync(join(dir, "percall"), { encoding: "utf8" }).split(" ")[0]);
 const numbers = order.map((i) => all[i]);
 const rounds = [];
-for (let r = 0; r < 5; r++) {
+for (let r = 0; r < 6; r++) {
   const t = process.hrtime.bigint();
   for (const n of numbers) sink += nongli.toLunar({ year: ymd[n - first][0], month: ymd[n - first][1], day: ymd[n - first][2] }).day;
   rounds.push(Number(process.hrtime.bigint() - t) / numbers.length);
 }
+rounds.shift();  // the first, a warm-up
 const perColumnDay = (median(base.column) * 1e6) / all.length;
 console.log(`\nper call: C++ ToLunar ${cpp.toFixed(1)} ns; the package's toLunar({year, month, day}) ${median(rounds).toFixed(0)} ns,` +
             ` toLunar("YYYY-MM-DD") ${median(base.single).toFixed(0)} ns; a day of the column ${perColumnDay.toFixed(1)} ns`);

@@ -360,13 +360,8 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     for (const FileArrangement& a : arrangements) {
       if (a.year != y) continue;
       line = line == 0 ? a.line : line;
-      for (const std::int64_t d : a.statutory) {
-        const bool mid_autumn = a.mid_autumn && *a.mid_autumn == d;
-        given.emplace(d, mid_autumn ? 5 : a.holiday);
-      }
-      if (a.mid_autumn && !std::binary_search(a.statutory.begin(), a.statutory.end(), *a.mid_autumn)) {
-        given.emplace(*a.mid_autumn, 5);
-      }
+      for (const std::int64_t d : a.statutory) given.emplace(d, a.holiday);
+      if (a.mid_autumn) given.emplace(*a.mid_autumn, 5);
     }
     const detail::LawDays law = detail::LawDaysOf(y);
     std::set<std::pair<std::int64_t, int>> want;
@@ -380,8 +375,7 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
       }
     }
     for (const auto& [d, h] : want) {
-      if (given.count({d, h}) == 0 &&
-          !(h == 5 && given.count({d, 6}) != 0)) {  // 中秋 on a statutory day of 国庆
+      if (given.count({d, h}) == 0) {
         return fail(line, std::to_string(y) + ": the law's statutory day " + detail::ShowFileDate(d) + " (" +
                               std::string(detail::kFileHolidayNames[h]) + ") is missing");
       }

@@ -173,6 +173,9 @@ constexpr LawDays LawDaysOf(int y) noexcept {
   };
   const std::int64_t new_year = lunar(1, 1);
   law.Add(Holiday::NewYearsDay, on(1, 1), 1);
+  // 国庆's days first: 中秋 on one of them (2028-10-03) answers 国庆, as the
+  // notices' arrangements of 2009 and 2020 do.
+  law.Add(Holiday::NationalDay, on(10, 1), 3);
   if (y < 2008) {
     law.Add(Holiday::SpringFestival, new_year, 3);  // 初一 to 初三
     law.Add(Holiday::LabourDay, on(5, 1), 3);
@@ -190,7 +193,6 @@ constexpr LawDays LawDaysOf(int y) noexcept {
     law.Add(Holiday::DragonBoatFestival, lunar(5, 5), 1);
     law.Add(Holiday::MidAutumnFestival, lunar(8, 15), 1);
   }
-  law.Add(Holiday::NationalDay, on(10, 1), 3);
   return law;
 }
 
@@ -391,7 +393,11 @@ constexpr std::optional<std::int64_t> UnpublishedWorkdays(const HolidaySource& s
     const LawDays law = LawDaysOf(YearOfCount(lo));
     for (std::size_t i = 0; i < law.size; ++i) {
       const std::int64_t n = law.entries[i].day;
-      if (n >= lo && n < hi && !IsWeekendCount(n) && PeriodHolding(s, n) == nullptr) --count;
+      bool again = false;  // 中秋 on a day of 国庆's
+      for (std::size_t j = 0; j < i; ++j) again = again || law.entries[j].day == n;
+      if (n >= lo && n < hi && !again && !IsWeekendCount(n) && PeriodHolding(s, n) == nullptr) {
+        --count;
+      }
     }
   }
   return count;

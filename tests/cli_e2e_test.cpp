@@ -370,10 +370,11 @@ TEST(CliEndToEndTest, DaysOffAndWeekendDaysWorked) {
       R"(,"workday":false,"holiday":{"name":"春节","off":true,"statutory":false},"holiday_notice":true})"
       "\n"))
       << json;
-  EXPECT_TRUE(Cal({"--json", "2030-05-01"})
-                  .out.ends_with(
-                      R"(,"workday":false,"holiday":{"name":"劳动节","off":true,"statutory":true,"by_law_alone":true},"holiday_notice":false})"
-                      "\n"));
+  EXPECT_TRUE(
+      Cal({"--json", "2030-05-01"})
+          .out.ends_with(
+              R"(,"workday":false,"holiday":{"name":"劳动节","off":true,"statutory":true,"by_law_alone":true},"holiday_notice":false})"
+              "\n"));
   EXPECT_TRUE(Cal({"--json", "2030-05-03"})
                   .out.ends_with(R"(,"workday":null,"holiday":null,"holiday_notice":false})"
                                  "\n"));
@@ -405,8 +406,8 @@ TEST(CliEndToEndTest, AHolidayFileReadAtRunTime) {
   const std::string files = NONGLI_HOLIDAY_FILES;
   const std::string option = "--holidays=" + files + "2099.txt";
   const std::string environment = "NONGLI_HOLIDAYS=" + files + "2099.txt";
-  for (const CliOutcome& day : {Cal({option, "--json", "2099-01-02"}),
-                                Cal({"--json", "2099-01-02"}, {environment})}) {
+  for (const CliOutcome& day :
+       {Cal({option, "--json", "2099-01-02"}), Cal({"--json", "2099-01-02"}, {environment})}) {
     EXPECT_EQ(day.status, 0) << day.err;
     EXPECT_TRUE(day.out.ends_with(
         R"(,"workday":false,"holiday":{"name":"元旦","off":true,"statutory":false},"holiday_notice":true})"
@@ -419,8 +420,9 @@ TEST(CliEndToEndTest, AHolidayFileReadAtRunTime) {
                                  "\n"));
   // The option over the environment.
   EXPECT_EQ(Cal({"--json", "2099-01-02"}, {"NONGLI_HOLIDAYS=" + files + "bad_name.txt"}).status, 2);
-  EXPECT_EQ(Cal({option, "--json", "2099-01-02"}, {"NONGLI_HOLIDAYS=" + files + "bad_name.txt"}).status,
-            0);
+  EXPECT_EQ(
+      Cal({option, "--json", "2099-01-02"}, {"NONGLI_HOLIDAYS=" + files + "bad_name.txt"}).status,
+      0);
   ExpectAnswer(Cal({option, "--layout=compact", "2099-01"}),
                " 2099年1月 戊午 己未\n"
                "一 二 三 四 五 六 日\n"
@@ -1391,14 +1393,15 @@ TEST(CliEndToEndTest, CalendarByTheLocalesNameOrTheOption) {
   // off and working days are China's alone: none).
   const CliOutcome json = Cal({"--json", "1985-01-21"}, {"LC_ALL=vi_VN.UTF-8"});
   EXPECT_EQ(json.status, 0);
-  EXPECT_EQ(json.out,
-            "{\"date\":\"1985-01-21\",\"weekday\":1,\"lunar\":{\"year\":1985,\"month\":1,"
-            "\"leap\":false,\"day\":1,\"month_name\":\"Tháng Giêng\",\"day_name\":\"mùng 1\","
-            "\"name\":\"mùng 1 Tháng Giêng\"},\"year_name\":\"Ất Sửu\",\"animal\":\"Trâu\","
-            "\"term\":null,\"festival\":\"Tết Nguyên Đán\",\"observance\":null,"
-            "\"star_sign\":\"水瓶座\",\"next_term\":{\"number\":3,\"name\":\"Lập Xuân\","
-            "\"date\":\"1985-02-04\"},\"next_festival\":{\"name\":\"Tết Nguyên Tiêu\","
-            "\"date\":\"1985-02-04\"},\"workday\":null,\"holiday\":null,\"holiday_notice\":null}\n");
+  EXPECT_EQ(
+      json.out,
+      "{\"date\":\"1985-01-21\",\"weekday\":1,\"lunar\":{\"year\":1985,\"month\":1,"
+      "\"leap\":false,\"day\":1,\"month_name\":\"Tháng Giêng\",\"day_name\":\"mùng 1\","
+      "\"name\":\"mùng 1 Tháng Giêng\"},\"year_name\":\"Ất Sửu\",\"animal\":\"Trâu\","
+      "\"term\":null,\"festival\":\"Tết Nguyên Đán\",\"observance\":null,"
+      "\"star_sign\":\"水瓶座\",\"next_term\":{\"number\":3,\"name\":\"Lập Xuân\","
+      "\"date\":\"1985-02-04\"},\"next_festival\":{\"name\":\"Tết Nguyên Tiêu\","
+      "\"date\":\"1985-02-04\"},\"workday\":null,\"holiday\":null,\"holiday_notice\":null}\n");
 }
 
 TEST(CliEndToEndTest, CAndPosixLocalesWriteUtf8) {

@@ -842,12 +842,14 @@ TEST(CliJsonTest, DayObject) {
   EXPECT_EQ(tail(sys_days{2025y / 2 / 3}),
             ",\"workday\":false,\"holiday\":{\"name\":\"春节\",\"off\":true,\"statutory\":false},"
             "\"holiday_notice\":true}");
-  EXPECT_EQ(tail(sys_days{2025y / 3 / 10}), ",\"workday\":true,\"holiday\":null,\"holiday_notice\":true}");
+  EXPECT_EQ(tail(sys_days{2025y / 3 / 10}),
+            ",\"workday\":true,\"holiday\":null,\"holiday_notice\":true}");
   // A year without its notice: the law's day off (国庆 2028), and a day nothing tells.
   EXPECT_EQ(tail(sys_days{2028y / 10 / 1}),
             ",\"workday\":false,\"holiday\":{\"name\":\"国庆节\",\"off\":true,\"statutory\":true,"
             "\"by_law_alone\":true},\"holiday_notice\":false}");
-  EXPECT_EQ(tail(sys_days{2028y / 10 / 4}), ",\"workday\":null,\"holiday\":null,\"holiday_notice\":false}");
+  EXPECT_EQ(tail(sys_days{2028y / 10 / 4}),
+            ",\"workday\":null,\"holiday\":null,\"holiday_notice\":false}");
   // Outside the range (Christmas of the year after it): the Gregorian facts alone.
   const std::chrono::year after =
       std::chrono::year_month_day{kLastDay}.year() + std::chrono::years{1};

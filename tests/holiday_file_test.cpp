@@ -130,13 +130,13 @@ TEST(HolidayFileTest, ABadFileIsRefusedWhole) {
   EXPECT_EQ(error.Message(), "empty.txt: no arrangements");
   EXPECT_EQ(ParseHolidayFile("元旦 2099-01-01 法定 2099-01-01\n", "x", error), std::nullopt);
   EXPECT_EQ(error.Message(), "x:1: an arrangement before any notice");
-  EXPECT_EQ(ParseHolidayFile("notice ? t\n元旦 2099-01-01..2099-01-03 共2 法定 2099-01-01\n", "x",
-                             error),
-            std::nullopt);
+  EXPECT_EQ(
+      ParseHolidayFile("notice ? t\n元旦 2099-01-01..2099-01-03 共2 法定 2099-01-01\n", "x", error),
+      std::nullopt);
   EXPECT_EQ(error.Message(), "x:2: 共2 but 3 days listed");
-  EXPECT_EQ(ParseHolidayFile("notice ? t\n元旦 2099-01-01 法定 2099-01-01 班 2099-01-05\n", "x",
-                             error),
-            std::nullopt);
+  EXPECT_EQ(
+      ParseHolidayFile("notice ? t\n元旦 2099-01-01 法定 2099-01-01 班 2099-01-05\n", "x", error),
+      std::nullopt);
   EXPECT_EQ(error.Message(), "x:2: a working day that is not a Saturday or Sunday: 2099-01-05");
 }
 

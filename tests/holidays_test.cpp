@@ -341,7 +341,8 @@ TEST(HolidaysTest, TheEndsOfTheDays) {
   EXPECT_EQ(NextWorkday(min, BeyondData::Weekends).has_value(), true);
   // 1970-01-01 to 3.1e9 days later: more working days than an int holds.
   const sys_days epoch{};
-  EXPECT_EQ(WorkdaysBetween(epoch, epoch + days{3'100'000'000}, BeyondData::Weekends), std::nullopt);
+  EXPECT_EQ(WorkdaysBetween(epoch, epoch + days{3'100'000'000}, BeyondData::Weekends),
+            std::nullopt);
   EXPECT_EQ(WorkdaysBetween(min, max, BeyondData::Weekends), std::nullopt);
   EXPECT_EQ(WorkdaysBetween(max, min, BeyondData::Weekends), std::nullopt);
   EXPECT_EQ(WorkdaysBetween(min, max), std::nullopt);

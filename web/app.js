@@ -199,7 +199,8 @@ function showFacts() {
     const holiday = cal.holidayOn(date, s);
     const worked = cal.workingWeekendOn(date);
     if (holiday) {
-      fact(dl, "假日", `${holiday.name} 休（${holiday.first} 至 ${holiday.last}${holiday.statutory ? "，法定节假日" : ""}）`);
+      fact(dl, "假日", holiday.byLawAlone ? `${holiday.name} 休（法定节假日，依法；当年安排未发布）`
+        : `${holiday.name} 休（${holiday.first} 至 ${holiday.last}${holiday.statutory ? "，法定节假日" : ""}）`);
     } else if (worked) {
       fact(dl, "调休", `${cal.holidayName(worked, s)} 班`);
     }

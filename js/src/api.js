@@ -263,11 +263,20 @@ export function bindChina(w) {
       if (!w.nongli_holiday_on(day)) return null;
       const code = c.out(0);
       const statutory = c.out(1) === 1;
-      w.nongli_holiday_period_on(day);
-      const [from, to] = [c.out(1), c.out(2)];
-      const [first, last] = [isoOf(from), isoOf(to)];
+      const byLawAlone = c.out(2) === 1;
+      // A statutory day by law alone has no stretch and no notice.
+      let [first, last] = [null, null];
+      if (w.nongli_holiday_period_on(day)) {
+        const [from, to] = [c.out(1), c.out(2)];
+        [first, last] = [isoOf(from), isoOf(to)];
+      }
       w.nongli_holiday_name(code, s);
-      return { holiday: holidayKeys[code - 1], name: c.text(), statutory, first, last, notice: notice(day) };
+      return { holiday: holidayKeys[code - 1], name: c.text(), statutory, byLawAlone, first, last, notice: notice(day) };
+    },
+    holidayYearPublished(year) { return w.nongli_holiday_year_published(integer(year, "holidayYearPublished", "year")) === 1; },
+    statutoryHolidayByLaw(date) {
+      if (!w.nongli_statutory_holiday_by_law(dayOf(date, "statutoryHolidayByLaw"))) return null;
+      return holidayKeys[c.out(0) - 1];
     },
     workingWeekendOn(date) {
       if (!w.nongli_working_weekend_on(dayOf(date, "workingWeekendOn"))) return null;

@@ -376,6 +376,16 @@ WEB_EXPORT(nongli_holiday_on) int nongli_holiday_on(std::int32_t day) {
   if (!info) return 0;
   out[0] = static_cast<int>(info->holiday) + 1;
   out[1] = info->statutory ? 1 : 0;
+  out[2] = info->by_law_alone ? 1 : 0;
+  return 1;
+}
+WEB_EXPORT(nongli_holiday_year_published) int nongli_holiday_year_published(int year) {
+  return nongli::HolidayYearPublished(year) ? 1 : 0;
+}
+WEB_EXPORT(nongli_statutory_holiday_by_law) int nongli_statutory_holiday_by_law(std::int32_t day) {
+  const std::optional<nongli::Holiday> h = nongli::StatutoryHolidayByLaw(Day(day));
+  if (!h) return 0;
+  out[0] = static_cast<int>(*h) + 1;
   return 1;
 }
 WEB_EXPORT(nongli_holiday_period_on) int nongli_holiday_period_on(std::int32_t day) {

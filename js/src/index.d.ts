@@ -11,8 +11,10 @@ export type HolidayKey = "newYearsDay" | "springFestival" | "qingmingFestival" |
 export interface HolidayNotice { date: string; title: string }
 export interface HolidayInfo {
   holiday: HolidayKey; name: string; statutory: boolean;
-  /** The stretch of days off, as its notice gives it. */
-  first: string; last: string; notice: HolidayNotice | null;
+  /** A statutory day of a year whose notice is not in: the law fixes it (no stretch, no notice). */
+  byLawAlone: boolean;
+  /** The stretch of days off, as its notice gives it (null by law alone). */
+  first: string | null; last: string | null; notice: HolidayNotice | null;
 }
 export interface Pillars { year: string; month: string; day: string; hour: string; cycle: PillarCycle;
   /** Within a minute of an odd term's instant, where the month pillar turns. */
@@ -49,6 +51,10 @@ export declare function festivalName(code: number, options?: ScriptOption): stri
 export declare function fourPillars(instant: Date, options?: ScriptOption & { ziHour?: boolean }): Pillars;
 /** The years whose every day the holiday notices tell. */
 export declare function holidayYears(): { first: number; last: number };
+/** Whether the data holds a year's notice. */
+export declare function holidayYearPublished(year: number): boolean;
+/** The holiday whose statutory day a day is by the law in force that year, or null. */
+export declare function statutoryHolidayByLaw(date: CivilDate): HolidayKey | null;
 export declare function holidayName(holiday: HolidayKey, options?: ScriptOption): string | null;
 /** The holiday a day off belongs to, or null (any other day, and every day outside holidayYears()). */
 export declare function holidayOn(date: CivilDate, options?: ScriptOption): HolidayInfo | null;

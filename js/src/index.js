@@ -9,7 +9,7 @@ export const {
   version, range, dayNumber, dateOfDayNumber, toLunar, toGregorian, leapMonth, lunarMonthLength,
   lunarDateText, lunarMonthName, lunarDayName, yearName, zodiacAnimal, sexagenaryName,
   solarTermInstant, solarTermDay, solarTermOn, solarTermName, festivalOn, festivalName,
-  fourPillars, holidayYears, holidayName, holidayOn, workingWeekendOn, holidayNoticeOn,
+  fourPillars, holidayYears, holidayYearPublished, statutoryHolidayByLaw, holidayName, holidayOn, workingWeekendOn, holidayNoticeOn,
   isWorkday, nextWorkday, workdaysBetween, toLunarColumn, toGregorianColumn, solarTermColumn,
   festivalColumn, workdayColumn,
 } = china;

@@ -31,13 +31,13 @@ test("China: every day, one call at a time", () => {
     };
     const want = {
       lunar, back: date, text, term: +term || null, festival: +festival || null,
-      holiday: holidays[+holiday] ?? null, statutory: statutory === "1",
+      holiday: holidays[+holiday] ?? null, statutory: statutory !== "0", byLawAlone: statutory === "2",
       work: work[w], workWeekends: work[ww], pillar: +pillar,
     };
     const same = JSON.stringify(got.lunar) === JSON.stringify(want.lunar) && got.back === want.back &&
       got.text === want.text && got.term === want.term && got.festival === want.festival &&
       (got.holiday?.holiday ?? null) === want.holiday &&
-      (got.holiday === null || got.holiday.statutory === want.statutory) &&
+      (got.holiday === null || (got.holiday.statutory === want.statutory && got.holiday.byLawAlone === want.byLawAlone)) &&
       got.work === want.work && got.workWeekends === want.workWeekends && got.pillar === want.pillar;
     if (!same && mismatches++ < 5) assert.deepEqual(got, want, date);
   }

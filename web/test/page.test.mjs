@@ -150,6 +150,12 @@ test("a click shows the day's facts", async (t) => {
   assert.equal(facts["工作日"], "否");
   const p = china.fourPillars(new Date("2026-02-17T04:00:00Z"));
   assert.equal(facts["四柱"], `${p.year}年 ${p.month}月 ${p.day}日 ${p.hour}时（12:00 UTC+8）`);
+  // A statutory day by law alone, in a year without its notice.
+  await page.goto(`${base}?date=2030-10-01`);
+  await page.waitForSelector("body[data-ready=true]");
+  assert.equal(china.holidayOn("2030-10-01").byLawAlone, true);
+  assert.equal(await page.$eval("#facts", (f) => [...f.querySelectorAll("dt")].find((dt) => dt.textContent === "假日").nextElementSibling.textContent),
+               "国庆节 休（法定节假日，依法；当年安排未发布）");
   // A term's instant, at UTC+8 and in UTC.
   await page.goto(`${base}?date=2027-02-01`);
   await page.waitForSelector("body[data-ready=true]");

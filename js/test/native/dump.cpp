@@ -3,7 +3,7 @@
 //   dump china:   "2024-02-10 2024 1 0 1 0 1 0 0 0 1 40 甲辰年正月初一"
 //     the civil date, lunar year, month, leap 0/1, day; the solar term
 //     beginning that day (0 none), the festival code (0 none), the holiday
-//     code (0 none) and 1 for a statutory day, whether a working day (1, 0,
+//     code (0 none) and 1 for a statutory day (2 one by law alone), whether a working day (1, 0,
 //     -1 unknown) and the same with weekends assumed beyond the data; the
 //     day pillar (0..59) at 04:00 UTC; the date in Chinese.
 //   dump korea | vietnam: the civil date, lunar year, month, leap, day, the
@@ -49,7 +49,8 @@ int China() {
                 lunar->leap ? 1 : 0, lunar->day, nongli::SolarTermOn(year_month_day{d}).value_or(0),
                 festival ? static_cast<int>(*festival) + 1 : 0,
                 holiday ? static_cast<int>(holiday->holiday) + 1 : 0,
-                holiday && holiday->statutory ? 1 : 0, Work(nongli::IsWorkday(d)),
+                holiday && holiday->by_law_alone ? 2 : holiday && holiday->statutory ? 1 : 0,
+                Work(nongli::IsWorkday(d)),
                 Work(nongli::IsWorkday(d, nongli::BeyondData::Weekends)), pillars->day,
                 static_cast<int>(text->view().size()), text->view().data());
   }

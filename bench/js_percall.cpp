@@ -12,7 +12,8 @@
 int main() {
   using namespace std::chrono;
   std::vector<sys_days> days;
-  for (sys_days d = nongli::kFirstDay; d <= nongli::kLastDay; d += std::chrono::days{1}) days.push_back(d);
+  for (sys_days d = nongli::kFirstDay; d <= nongli::kLastDay; d += std::chrono::days{1})
+    days.push_back(d);
   std::shuffle(days.begin(), days.end(), std::mt19937{42});
   long sum = 0;
   const auto start = steady_clock::now();

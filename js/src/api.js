@@ -51,7 +51,17 @@ function core(w) {
   // {year, month, day}.
   const dayOf = (value, fn) => {
     let y, m, d;
-    if (typeof value === "string") {
+    if (typeof value === "string" && value.length === 10 && value.charCodeAt(4) === 45 && value.charCodeAt(7) === 45) {
+      // The usual "YYYY-MM-DD", read digit by digit (a non-digit fails below).
+      const digit = (i) => {
+        const code = value.charCodeAt(i) - 48;
+        return code >= 0 && code <= 9 ? code : NaN;
+      };
+      y = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+      m = digit(5) * 10 + digit(6);
+      d = digit(8) * 10 + digit(9);
+      if (Number.isNaN(y + m + d)) throw new RangeError(`invalid date '${value}'`);
+    } else if (typeof value === "string") {
       const match = isoPattern.exec(value);
       if (!match) throw new RangeError(`invalid date '${value}'`);
       [y, m, d] = [Number(match[1]), Number(match[2]), Number(match[3])];

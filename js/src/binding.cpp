@@ -233,7 +233,8 @@ WEB_EXPORT(nongli_range) int nongli_range() {
 // The day a civil date names (days since 1970-01-01), if it is a real date.
 WEB_EXPORT(nongli_day_of) int nongli_day_of(int year, int month, int day) {
   if (year < -32767 || year > 32767 || month < 1 || month > 12 || day < 1 || day > 31) return 0;
-  const year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+  const year_month_day ymd{std::chrono::year{year},
+                           std::chrono::month{static_cast<unsigned>(month)},
                            std::chrono::day{static_cast<unsigned>(day)}};
   if (!ymd.ok()) return 0;
   out[0] = sys_days{ymd}.time_since_epoch().count();
@@ -314,7 +315,8 @@ WEB_EXPORT(nongli_to_lunar_column) std::size_t nongli_to_lunar_column(std::size_
 
 #if NONGLI_WEB_CALENDAR == 0
 
-WEB_EXPORT(nongli_lunar_text) int nongli_lunar_text(int year, int month, int leap, int day, int script) {
+WEB_EXPORT(nongli_lunar_text)
+int nongli_lunar_text(int year, int month, int leap, int day, int script) {
   const std::optional<nongli::LunarText> t = nongli::LunarDateText(
       {.year = year, .month = month, .leap = leap != 0, .day = day}, ScriptOf(script));
   return t ? Text(t->view()) : 0;
@@ -324,7 +326,9 @@ WEB_EXPORT(nongli_month_name) int nongli_month_name(int month, int leap, int scr
   return Text(nongli::LunarMonthName(month, leap != 0, ScriptOf(script)));
 }
 WEB_EXPORT(nongli_day_name) int nongli_day_name(int day) { return Text(nongli::LunarDayName(day)); }
-WEB_EXPORT(nongli_year_name) int nongli_year_name(int year, int script) { return Text(nongli::YearName(year, ScriptOf(script))); }
+WEB_EXPORT(nongli_year_name) int nongli_year_name(int year, int script) {
+  return Text(nongli::YearName(year, ScriptOf(script)));
+}
 WEB_EXPORT(nongli_zodiac) int nongli_zodiac(int year, int script) {
   return Text(nongli::ZodiacAnimal(nongli::YearBranch(year), ScriptOf(script)));
 }
@@ -357,10 +361,9 @@ WEB_EXPORT(nongli_festival_name) int nongli_festival_name(int code, int script) 
   return Text(nongli::Name(static_cast<nongli::LunarFestival>(code - 1), ScriptOf(script)));
 }
 WEB_EXPORT(nongli_four_pillars) int nongli_four_pillars(double seconds, int zi_hour) {
-  return Pillars(nongli::FourPillars(sys_seconds{std::chrono::seconds{
-                                         static_cast<std::int64_t>(seconds)}},
-                                     zi_hour != 0 ? nongli::DayBoundary::ZiHour
-                                                  : nongli::DayBoundary::Midnight));
+  return Pillars(nongli::FourPillars(
+      sys_seconds{std::chrono::seconds{static_cast<std::int64_t>(seconds)}},
+      zi_hour != 0 ? nongli::DayBoundary::ZiHour : nongli::DayBoundary::Midnight));
 }
 
 // Holidays and working days: BeyondData's value passed as its number, so that
@@ -426,7 +429,8 @@ WEB_EXPORT(nongli_next_workday) int nongli_next_workday(std::int32_t day, int be
   out[0] = next->time_since_epoch().count();
   return 1;
 }
-WEB_EXPORT(nongli_workdays_between) int nongli_workdays_between(std::int32_t first, std::int32_t last, int beyond) {
+WEB_EXPORT(nongli_workdays_between)
+int nongli_workdays_between(std::int32_t first, std::int32_t last, int beyond) {
   const std::optional<int> count =
       nongli::WorkdaysBetween(Day(first), Day(last), static_cast<nongli::BeyondData>(beyond));
   if (!count) return 0;
@@ -470,8 +474,7 @@ WEB_EXPORT(nongli_festival_column) std::size_t nongli_festival_column(std::size_
   nongli::LunarFestivalOn(std::span<const sys_days>{chunk_days.data(), n},
                           std::span<std::optional<nongli::LunarFestival>>{festivals.data(), n});
   for (std::size_t i = 0; i < n; ++i) {
-    col_small[i] =
-        static_cast<std::int8_t>(festivals[i] ? static_cast<int>(*festivals[i]) + 1 : 0);
+    col_small[i] = static_cast<std::int8_t>(festivals[i] ? static_cast<int>(*festivals[i]) + 1 : 0);
   }
   return n;
 }
@@ -489,9 +492,13 @@ WEB_EXPORT(nongli_workday_column) std::size_t nongli_workday_column(std::size_t 
 
 #else  // Korea's or Vietnam's calendar
 
-WEB_EXPORT(nongli_month_name) int nongli_month_name(int month, int leap) { return Text(region::LunarMonthName(month, leap != 0)); }
+WEB_EXPORT(nongli_month_name) int nongli_month_name(int month, int leap) {
+  return Text(region::LunarMonthName(month, leap != 0));
+}
 WEB_EXPORT(nongli_zodiac) int nongli_zodiac(int year) { return Text(region::ZodiacAnimal(year)); }
-WEB_EXPORT(nongli_solar_term_name) int nongli_solar_term_name(int term) { return Text(region::SolarTermName(term)); }
+WEB_EXPORT(nongli_solar_term_name) int nongli_solar_term_name(int term) {
+  return Text(region::SolarTermName(term));
+}
 WEB_EXPORT(nongli_solar_term_day) int nongli_solar_term_day(int year, int term) {
   const std::optional<sys_days> day = region::SolarTermDay(year, term);
   if (!day) return 0;

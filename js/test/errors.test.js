@@ -11,6 +11,7 @@ import * as korea from "../src/korea.js";
 const cases = [
   [() => china.toLunar("2024-02-30"), RangeError, "invalid date '2024-02-30'"],
   [() => china.toLunar("2024-2-3"), RangeError, "invalid date '2024-2-3'"],
+  [() => china.toLunar("2024-0a-10"), RangeError, "invalid date '2024-0a-10'"],
   [() => china.toLunar({ year: 2023, month: 2, day: 29 }), RangeError, "invalid date '2023-02-29'"],
   [() => china.toLunar("1899-12-31"), RangeError,
    "1899-12-31 is outside the calendar, whose days are 1900-01-01 to 2200-12-31"],

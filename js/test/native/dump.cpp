@@ -40,7 +40,8 @@ int China() {
     const std::optional<nongli::LunarDate> lunar = nongli::ToLunar(d);
     const std::optional<nongli::Pillars> pillars =
         nongli::FourPillars(std::chrono::sys_seconds{d} + std::chrono::hours{4});
-    const std::optional<nongli::LunarText> text = lunar ? nongli::LunarDateText(*lunar) : std::nullopt;
+    const std::optional<nongli::LunarText> text =
+        lunar ? nongli::LunarDateText(*lunar) : std::nullopt;
     if (!lunar || !pillars || !text) return 1;
     const std::optional<nongli::LunarFestival> festival = nongli::LunarFestivalOn(d);
     const std::optional<nongli::HolidayInfo> holiday = nongli::HolidayOn(d);
@@ -49,7 +50,9 @@ int China() {
                 lunar->leap ? 1 : 0, lunar->day, nongli::SolarTermOn(year_month_day{d}).value_or(0),
                 festival ? static_cast<int>(*festival) + 1 : 0,
                 holiday ? static_cast<int>(holiday->holiday) + 1 : 0,
-                holiday && holiday->by_law_alone ? 2 : holiday && holiday->statutory ? 1 : 0,
+                holiday && holiday->by_law_alone ? 2
+                : holiday && holiday->statutory  ? 1
+                                                 : 0,
                 Work(nongli::IsWorkday(d)),
                 Work(nongli::IsWorkday(d, nongli::BeyondData::Weekends)), pillars->day,
                 static_cast<int>(text->view().size()), text->view().data());

@@ -2,7 +2,8 @@
 // Chromium driven by playwright-core, served on 127.0.0.1 by this test: a
 // known month's cells and texts, a click and its facts, navigation by button
 // and keyboard, the scripts and the calendars, the downloaded .ics read back
-// by python3-icalendar, 320 px without horizontal scrolling; screenshots of
+// by python3-icalendar, 320 px without horizontal scrolling, the page opened
+// from disk, the npm package's ES modules in the browser; screenshots of
 // January 2027 and of a leap month kept beside the page (artifacts/).
 // Skipped, saying why, when playwright-core or the browser cannot start.
 import { test, before, after } from "node:test";
@@ -60,12 +61,29 @@ before(async () => {
     return;
   }
   const html = readFileSync(page);
+  // The page at /, and the npm package's files under /pkg/ (for the package
+  // loaded as ES modules by a browser).
+  const types = { ".js": "text/javascript", ".wasm": "application/wasm", ".html": "text/html; charset=utf-8" };
   server = createServer((req, res) => {
-    if (new URL(req.url, "http://x").pathname !== "/") {
-      res.writeHead(404).end();
+    const path = new URL(req.url, "http://x").pathname;
+    if (path === "/") {
+      res.writeHead(200, { "content-type": "text/html; charset=utf-8" }).end(html);
       return;
     }
-    res.writeHead(200, { "content-type": "text/html; charset=utf-8" }).end(html);
+    const m = /^\/pkg\/((?:src|wasm)\/[\w.-]+)$/.exec(path);
+    const file = m && join(here, "..", "..", "js", m[1]);
+    if (path === "/pkg/test.html") {
+      res.writeHead(200, { "content-type": types[".html"] }).end(`<!doctype html><meta charset="utf-8"><script type="module">
+import { toLunar, lunarDateText, version } from "./src/index.js";
+import { yearName } from "./src/korea.js";
+document.body.textContent = [JSON.stringify(toLunar("2024-02-10")), lunarDateText(toLunar("2024-02-10")), yearName(2024), version].join(" ");
+</script>`);
+    } else if (file && existsSync(file)) {
+      res.writeHead(200, { "content-type": types[file.slice(file.lastIndexOf("."))] ?? "application/octet-stream" })
+        .end(readFileSync(file));
+    } else {
+      res.writeHead(404).end();
+    }
   });
   await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
   base = `http://127.0.0.1:${server.address().port}/`;
@@ -257,5 +275,34 @@ test("320 px wide: no horizontal scrolling; a leap month's screenshot", async (t
   assert.ok(scroll <= client, `${scroll} px of content in ${client}`);
   assert.equal(await page.textContent('#weeks button[data-date="2025-07-25"] .l'), "闰六月");
   await page.screenshot({ path: join(artifacts, "leap-month-2025-07.png"), fullPage: true });
+  await context.close();
+});
+
+test("the page opened from disk", async (t) => {
+  if (skip) return t.skip(skip);
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.route(/^https?:/, (route) => route.abort());
+  await page.goto(`file://${join(tree, "index.html")}?date=2027-01-15`);
+  await page.waitForSelector("body[data-ready=true]");
+  assert.equal(await page.textContent("#title"), "2027年1月");
+  assert.equal(await page.$$eval("#weeks button", (bs) => bs.length), 31);
+  await context.close();
+});
+
+test("the npm package's ES modules in the browser, nothing asked of any other address", async (t) => {
+  if (skip) return t.skip(skip);
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const asked = [];
+  await page.route("**", (route) => {
+    asked.push(route.request().url());
+    return route.request().url().startsWith(`${base}pkg/`) ? route.continue() : route.abort();
+  });
+  await page.goto(`${base}pkg/test.html`);
+  await page.waitForFunction(() => document.body.textContent.length > 0);
+  assert.equal(await page.textContent("body"),
+               `{"year":2024,"month":1,"leap":false,"day":1} 甲辰年正月初一 갑진 ${china.version}`);
+  assert.deepEqual(asked.filter((u) => !u.startsWith(`${base}pkg/`)), []);
   await context.close();
 });

@@ -17,7 +17,9 @@ packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmar
           faketime locales python3 tmux tzdata opencc ca-certificates clang clang-format clang-tidy
           libclang-rt-14-dev llvm-14 xfonts-encodings clang-16 libc++-16-dev libc++abi-16-dev
           libsqlite3-dev sqlite3 postgresql-15 postgresql-server-dev-15 postgresql-common
-          python3-icalendar python3-dev python3-pybind11 python3-numpy python3-pytest python3-venv)
+          python3-icalendar python3-dev python3-pybind11 python3-numpy python3-pytest python3-venv
+          wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 lld-14
+          chromium fonts-wqy-microhei)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -107,6 +109,20 @@ lint() {
   bash scripts/lint.sh build-clang
 }
 
+# The JavaScript package (js/: the calendar built to WebAssembly by clang 14
+# for wasm32-wasi, its tests with Node's runner) and the calendar page (web/,
+# in headless Chromium driven by playwright-core, installed under build-web/
+# when missing; the test skips, saying why, when the browser cannot start).
+javascript() {
+  (cd js && npm run build && npm test)
+  (cd js && node ../web/build.mjs)
+  if [[ ! -f build-web/node_modules/playwright-core/package.json ]]; then
+    npm install --no-audit --no-fund --silent --prefix build-web playwright-core@1.64.1 ||
+      echo "npm could not install playwright-core: the page's test will skip"
+  fi
+  node --test web/test/
+}
+
 # The README is Debian 12's: its python3 is Debian's (where python3-numpy is),
 # whichever interpreter comes first on this PATH.
 readme() {
@@ -127,6 +143,7 @@ step "The clang tree: sanitizers, libFuzzer coverage (build-clang/)" clang_build
 step "Tests with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
 step "Fuzz targets over their seed corpus" fuzz_corpus
 step "Lint" lint
+step "The JavaScript package and the calendar page (js/, web/)" javascript
 step "The README's commands, sessions and figures" readme
 echo
 echo "step all: ${SECONDS} s wall"

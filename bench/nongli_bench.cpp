@@ -284,7 +284,7 @@ std::vector<std::chrono::sys_days> HolidayDays(bool shuffled) {
 std::int64_t HolidayDayCount() { return static_cast<std::int64_t>(HolidayDays(false).size()); }
 
 void IsWorkdayOver(benchmark::State& state, const std::vector<std::chrono::sys_days>& days) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (const std::chrono::sys_days d : days) {
       const std::optional<bool> work = nongli::IsWorkday(d);
       benchmark::DoNotOptimize(work.has_value());
@@ -315,7 +315,7 @@ void WorkdaysOver(benchmark::State& state, std::chrono::days span) {
   std::shuffle(starts.begin(), starts.end(), std::mt19937(29));
   starts.resize(std::min<std::size_t>(starts.size(), 256));
   while (starts.size() < 256) starts.push_back(first);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (const std::chrono::sys_days d : starts) {
       const std::optional<int> count = nongli::WorkdaysBetween(d, d + span);
       benchmark::DoNotOptimize(count.has_value());

@@ -399,6 +399,9 @@ std::string HelpText(Script script) {
          "                           months, terms and festivals, without China's\n"
          "                           holidays\n"
          "      --ics-days         --ics with the lunar date of every day\n"
+         "      --holidays=FILE    read China's holidays of some years from FILE, in\n"
+         "                           the format of data/holidays.txt, over those\n"
+         "                           compiled in (default: NONGLI_HOLIDAYS, if set)\n"
          "  -h, --help             display this help and exit\n"
          "  -V, --version          output version information and exit\n"
          "\n"
@@ -411,7 +414,9 @@ std::string HelpText(Script script) {
          "marked 休 and the weekend days worked in their place 班 (wide layout: after\n"
          "the day's number; compact: listed), by the State Council's notices of " +
          std::to_string(HolidayYears().first) + "\nto " + std::to_string(HolidayYears().last) +
-         ".  Today is shown in reverse video, festivals and terms in colour.\n"
+         "; in a later year only the law's statutory days are marked, and the month\n"
+         "says that the year's arrangement is not published.  Today is shown in\n"
+         "reverse video, festivals and terms in colour.\n"
          "Today is the date of the local time zone, TZ (TZ=Asia/Shanghai for China's\n"
          "date).  The grid is Gregorian throughout, before 1752 and 1582 too\n"
          "(proleptic).  Text is written in the locale's character set (UTF-8, GBK,\n"
@@ -426,7 +431,8 @@ std::string HelpText(Script script) {
          "\n"
          "Exit status: 0 when answered, 1 for a day or lunar date outside the calendar,\n"
          "a lunar date that does not exist, or a failure (a write error, memory\n"
-         "exhausted), 2 for invalid arguments.\n";
+         "exhausted), 2 for invalid arguments or a holiday file that cannot be read\n"
+         "or is refused.\n";
 }
 
 int Run(const std::vector<std::string>& args, const Context& context, Output& out) {

@@ -364,7 +364,7 @@ TEST(HolidaysTest, CountsAreTheDaysOneByOne) {
   };
   const sys_days from = Day(1999, 6, 1);
   for (int i = 0; i < 300; ++i) {
-    const sys_days a = from + days{next() % (35 * 366)};
+    const sys_days a = from + days{next() % (std::int64_t{35} * 366)};
     const sys_days b = a + days{next() % (i % 3 == 0 ? 40 : 3000)};
     for (const BeyondData beyond : {BeyondData::Unknown, BeyondData::Weekends}) {
       std::optional<int> count = 0;

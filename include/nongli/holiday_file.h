@@ -189,7 +189,7 @@ inline std::string ShowFileDate(std::int64_t n) {
   text[7] = '-';
   text[8] = static_cast<char>('0' + dd / 10);
   text[9] = static_cast<char>('0' + dd % 10);
-  return std::string(text, 10);
+  return {text, 10};
 }
 
 inline std::vector<std::string_view> FileWords(std::string_view line) {
@@ -236,7 +236,7 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
       if (words[1] != "?" && !detail::ParseFileDate(words[1])) {
         return fail(number, "not a date: " + std::string(words[1]));
       }
-      const std::size_t title_at = static_cast<std::size_t>(words[2].data() - line.data());
+      const auto title_at = static_cast<std::size_t>(words[2].data() - line.data());
       notices.emplace_back(std::string(words[1]), std::string(line.substr(title_at)));
       continue;
     }
@@ -397,9 +397,9 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     while (i < 16 && ((p.statutory >> i) & 1U) == 0) ++i;
     return detail::YearOfCount(std::int64_t{p.first} + i);
   };
-  for (std::size_t i = 0; i < b.notices.size(); ++i) {
-    notice_text.emplace_back(b.notices[i].date);
-    notice_text.emplace_back(b.notices[i].title);
+  for (const data::HolidayNoticeRecord& notice : b.notices) {
+    notice_text.emplace_back(notice.date);
+    notice_text.emplace_back(notice.title);
   }
   for (const data::HolidayPeriodRecord& p : b.periods) {
     const int y = base_year(p);

@@ -378,16 +378,21 @@ constexpr std::optional<std::int64_t> UnpublishedWorkdays(const HolidaySource& s
   // A month holds days that no law or notice tells.
   if (beyond != BeyondData::Weekends) return std::nullopt;
   std::int64_t count = WeekdaysIn(lo, hi);
-  // Days off and weekend days worked of the notices of the years beside it.
-  for (const data::HolidayPeriodRecord& p : s.periods) {
-    for (std::int64_t n = std::max<std::int64_t>(lo, p.first);
-         n < std::min<std::int64_t>(hi, std::int64_t{p.first} + p.length); ++n) {
+  // Days off and weekend days worked of the notices of the years beside it
+  // (a stretch lasts less than a month).
+  const auto period = std::lower_bound(
+      s.periods.begin(), s.periods.end(), lo - 31,
+      [](const data::HolidayPeriodRecord& p, std::int64_t x) { return p.first < x; });
+  for (auto p = period; p != s.periods.end() && p->first < hi; ++p) {
+    for (std::int64_t n = std::max<std::int64_t>(lo, p->first);
+         n < std::min<std::int64_t>(hi, std::int64_t{p->first} + p->length); ++n) {
       count -= IsWeekendCount(n) ? 0 : 1;
     }
   }
-  for (const data::WorkingWeekendRecord& w : s.weekends) {
-    if (w.day >= lo && w.day < hi) ++count;
-  }
+  const auto worked = std::lower_bound(
+      s.weekends.begin(), s.weekends.end(), lo,
+      [](const data::WorkingWeekendRecord& w, std::int64_t x) { return w.day < x; });
+  for (auto w = worked; w != s.weekends.end() && w->day < hi; ++w) ++count;
   if (lo >= kLawFirstDay && lo < kLawEndDay) {
     const LawDays law = LawDaysOf(YearOfCount(lo));
     for (std::size_t i = 0; i < law.size; ++i) {

@@ -7,6 +7,10 @@
 #pragma once
 
 #include <nongli/calendar.h>
+#include <nongli/korea.h>
+#include <nongli/korea_terms.h>
+#include <nongli/vietnam.h>
+#include <nongli/vietnam_terms.h>
 
 #include <array>
 #include <chrono>
@@ -80,15 +84,22 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
 }
 
 // A lunar date written as operator<< writes it: 'YYYY-MM-DD', a leap month
-// 'YYYY-闰MM-DD', with a month 01..12 and a day 01..30.  The date read may
+// 'YYYY-闰MM-DD' (or 'YYYY-LMM-DD', the mark nongli-cal also takes, which a
+// database in an encoding without 闰 can write), with a month 01..12 and a
+// day 01..30.  The date read may
 // name no day of the calendar (a leap month its year lacks, the 30th of a
 // 29-day month, a year outside it): ok() says.  Nothing for any other text.
 [[nodiscard]] constexpr std::optional<LunarDate> ParseLunarDate(std::string_view text) noexcept {
   if (text.size() < 5 || text[4] != '-') return std::nullopt;
   const auto year = detail::Digits(text.substr(0, 4));
   std::string_view rest = text.substr(5);
-  const bool leap = rest.starts_with(kLeapMark);
-  if (leap) rest.remove_prefix(kLeapMark.size());
+  bool leap = false;
+  for (const std::string_view mark : {kLeapMark, std::string_view{"L"}}) {
+    if (!leap && rest.starts_with(mark)) {
+      rest.remove_prefix(mark.size());
+      leap = true;
+    }
+  }
   if (rest.size() != 5 || rest[2] != '-') return std::nullopt;
   const auto month = detail::Digits(rest.substr(0, 2));
   const auto day = detail::Digits(rest.substr(3, 2));
@@ -131,10 +142,11 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
 // A value as an error message quotes it: between single quotes, at most
 // kQuotedBytes of it (then "..."), a control character, a quote or
 // backslash, or a byte that is not part of a UTF-8 character as \xNN, so
-// that the message is one line of valid UTF-8 whatever the value held.
+// that the message is one line of valid UTF-8 whatever the value held.  With
+// `ascii`, every byte beyond ASCII as \xNN too (a message in ASCII alone).
 inline constexpr std::size_t kQuotedBytes = 40;
-[[nodiscard]] constexpr ShortText<4 * kQuotedBytes + 8> QuotedValue(
-    std::string_view value) noexcept {
+[[nodiscard]] constexpr ShortText<4 * kQuotedBytes + 8> QuotedValue(std::string_view value,
+                                                                    bool ascii = false) noexcept {
   ShortText<4 * kQuotedBytes + 8> text;
   text.Append("'");
   std::size_t i = 0;
@@ -147,6 +159,7 @@ inline constexpr std::size_t kQuotedBytes = 40;
                          : lead < 0xF0 ? 3
                          : lead < 0xF5 ? 4
                                        : 0;
+    if (ascii && length > 1) length = 0;
     if (length > 1) {
       if (i + length > value.size()) length = 0;
       for (std::size_t k = 1; k < length; ++k) {
@@ -180,6 +193,57 @@ inline constexpr std::size_t kQuotedBytes = 40;
 inline constexpr std::string_view kNotADate = "is not a date written YYYY-MM-DD";
 inline constexpr std::string_view kNotALunarDate =
     "is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)";
+// The same in ASCII, for a database whose encoding has no 闰.
+inline constexpr std::string_view kNotALunarDateAscii =
+    "is not a lunar date written YYYY-MM-DD (a leap month YYYY-LMM-DD)";
+inline constexpr std::string_view kNotACalendar =
+    "is not a calendar: chinese, korean or vietnamese";
+
+// ---------------------------------------------------------------------------
+// The calendars: the optional last argument of the calendar's functions
+// names whose lunar calendar answers, China's by default.
+
+enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
+
+// 'chinese', 'korean', 'vietnamese', exactly so; nothing for any other text.
+[[nodiscard]] constexpr std::optional<Calendar> ParseCalendar(std::string_view text) noexcept {
+  if (text == "chinese") return Calendar::kChinese;
+  if (text == "korean") return Calendar::kKorean;
+  if (text == "vietnamese") return Calendar::kVietnamese;
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// The order of lunar dates.  Their text does not sort in time (a leap month
+// is written after the 12th by the bytes of 闰); this integer does:
+// year * 100000 + month * 1000 + (100 for a leap month) + day, so that
+// 2023-02-30 < 2023-闰02-01 < 2023-03-01 as 202302030 < 202302101 <
+// 202303001.  Defined for every lunar date ParseLunarDate reads (years
+// 0000..9999), whether or not it names a day.
+[[nodiscard]] constexpr int LunarKey(const LunarDate& date) noexcept {
+  return date.year * 100000 + date.month * 1000 + (static_cast<bool>(date.leap) ? 100 : 0) +
+         date.day;
+}
+
+// The civil day of an instant (seconds since 1970-01-01 00:00 UTC) as the
+// calendar reckons it: China's date at UTC+8 (ChinaCivilDay), Korea's and
+// Vietnam's by their zones' history (CalendarDay).
+[[nodiscard]] constexpr std::chrono::sys_days CivilDayOf(std::chrono::sys_seconds instant,
+                                                         Calendar calendar) noexcept {
+  std::chrono::local_days day{};
+  switch (calendar) {
+    case Calendar::kKorean:
+      day = korea::CalendarDay(instant);
+      break;
+    case Calendar::kVietnamese:
+      day = vietnam::CalendarDay(instant);
+      break;
+    case Calendar::kChinese:
+      day = ChinaCivilDay(instant);
+      break;
+  }
+  return std::chrono::sys_days{day.time_since_epoch()};
+}
 
 // ---------------------------------------------------------------------------
 // The functions' answers for a day; nothing outside the calendar, and where
@@ -220,6 +284,121 @@ inline constexpr std::string_view kNotALunarDate =
   const auto festival = LunarFestivalOn(day);
   if (!festival) return std::nullopt;
   return Name(*festival);
+}
+
+// ---------------------------------------------------------------------------
+// The same answers in each calendar, Korea's and Vietnam's in their own
+// words as nongli-cal writes them.
+
+[[nodiscard]] constexpr std::optional<LunarDate> ToLunarIn(std::chrono::sys_days day,
+                                                          Calendar calendar) noexcept {
+  switch (calendar) {
+    case Calendar::kKorean:
+      return korea::ToLunar(day);
+    case Calendar::kVietnamese:
+      return vietnam::ToLunar(day);
+    case Calendar::kChinese:
+      break;
+  }
+  return ToLunar(day);
+}
+
+[[nodiscard]] constexpr std::optional<ShortText<kLunarTextSize>> LunarOf(
+    std::chrono::sys_days day, Calendar calendar) noexcept {
+  const auto lunar = ToLunarIn(day, calendar);
+  if (!lunar) return std::nullopt;
+  return WrittenLunarDate(*lunar);
+}
+
+// nongli_lunar_key: LunarKey of a day's lunar date.
+[[nodiscard]] constexpr std::optional<int> LunarKeyOf(std::chrono::sys_days day,
+                                                      Calendar calendar) noexcept {
+  const auto lunar = ToLunarIn(day, calendar);
+  if (!lunar) return std::nullopt;
+  return LunarKey(*lunar);
+}
+
+[[nodiscard]] constexpr std::optional<std::chrono::sys_days> GregorianOf(
+    const LunarDate& date, Calendar calendar) noexcept {
+  switch (calendar) {
+    case Calendar::kKorean:
+      return korea::ToGregorian(date);
+    case Calendar::kVietnamese:
+      return vietnam::ToGregorian(date);
+    case Calendar::kChinese:
+      break;
+  }
+  return ToGregorian(date);
+}
+
+[[nodiscard]] constexpr std::optional<std::string_view> TermOf(std::chrono::sys_days day,
+                                                               Calendar calendar) noexcept {
+  const std::chrono::year_month_day date{day};
+  switch (calendar) {
+    case Calendar::kKorean:
+      if (const auto term = korea::SolarTermOn(date)) return korea::SolarTermName(*term);
+      return std::nullopt;
+    case Calendar::kVietnamese:
+      if (const auto term = vietnam::SolarTermOn(date)) return vietnam::SolarTermName(*term);
+      return std::nullopt;
+    case Calendar::kChinese:
+      break;
+  }
+  return TermOf(day);
+}
+
+[[nodiscard]] constexpr std::optional<std::string_view> FestivalOf(std::chrono::sys_days day,
+                                                                   Calendar calendar) noexcept {
+  switch (calendar) {
+    case Calendar::kKorean:
+      if (const auto festival = korea::FestivalOn(day)) return korea::FestivalName(*festival);
+      return std::nullopt;
+    case Calendar::kVietnamese:
+      if (const auto festival = vietnam::FestivalOn(day)) return vietnam::FestivalName(*festival);
+      return std::nullopt;
+    case Calendar::kChinese:
+      break;
+  }
+  return FestivalOf(day);
+}
+
+// A lunar date's name, as nongli-cal's one-day view and JSON put its parts
+// together: '甲辰年正月初一'; Korea's '갑진년 정월 1일' (the year's name, 년,
+// the month, the day and 일); Vietnam's 'mùng 1 Tháng Giêng năm Giáp Thìn'
+// (mùng before the days 1 to 10, the month, năm and the year's stem and
+// branch).
+inline constexpr std::size_t kLunarNameSize = 96;
+[[nodiscard]] constexpr std::optional<ShortText<kLunarNameSize>> LunarNameOf(
+    std::chrono::sys_days day, Calendar calendar) noexcept {
+  const auto lunar = ToLunarIn(day, calendar);
+  if (!lunar) return std::nullopt;
+  ShortText<kLunarNameSize> text;
+  const bool leap = static_cast<bool>(lunar->leap);
+  const int digits = lunar->day < 10 ? 1 : 2;
+  switch (calendar) {
+    case Calendar::kKorean:
+      text.Append(korea::YearName(lunar->year));
+      text.Append("년 ");
+      text.Append(korea::LunarMonthName(lunar->month, leap).value_or(""));
+      text.Append(" ");
+      text.AppendNumber(lunar->day, digits);
+      text.Append("일");
+      return text;
+    case Calendar::kVietnamese:
+      if (lunar->day <= 10) text.Append("mùng ");
+      text.AppendNumber(lunar->day, digits);
+      text.Append(" ");
+      text.Append(vietnam::LunarMonthName(lunar->month, leap).value_or(""));
+      text.Append(" năm ");
+      text.Append(vietnam::YearStem(lunar->year));
+      text.Append(" ");
+      text.Append(vietnam::YearBranch(lunar->year));
+      return text;
+    case Calendar::kChinese:
+      break;
+  }
+  text.Append(LunarDateText(*lunar)->view());
+  return text;
 }
 
 }  // namespace nongli::sql

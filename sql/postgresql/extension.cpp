@@ -191,9 +191,11 @@ std::string_view Utf8Argument(FunctionCallInfo fcinfo, int index) {
   const text* argument = PG_GETARG_TEXT_PP(index);
   const char* bytes = VARDATA_ANY(argument);
   const int size = static_cast<int>(VARSIZE_ANY_EXHDR(argument));
-  if (BytesAsTheyAre()) return {bytes, static_cast<std::size_t>(size)};
+  const std::string_view server{bytes, static_cast<std::size_t>(size)};
+  // (ASCII is the same in every encoding, MULE_INTERNAL's without a conversion to UTF8 too.)
+  if (BytesAsTheyAre() || Ascii(server)) return server;
   const char* converted = pg_server_to_any(bytes, size, PG_UTF8);
-  if (converted == bytes) return {bytes, static_cast<std::size_t>(size)};
+  if (converted == bytes) return server;
   return converted;
 }
 

@@ -74,15 +74,15 @@ CREATE FUNCTION nongli_lunar_text_key(text) RETURNS integer
 COMMENT ON FUNCTION nongli_lunar_text_key(text) IS
   'a lunar date''s text as the number nongli_lunar_key gives, whether or not it names a day';
 
-CREATE FUNCTION nongli_festival(date) RETURNS text
-  AS 'MODULE_PATHNAME', 'nongli_festival' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
-COMMENT ON FUNCTION nongli_festival(date) IS
-  'the lunar festival of a day, by its name, or NULL';
+CREATE FUNCTION nongli_civil_day(timestamp with time zone) RETURNS date
+  AS 'MODULE_PATHNAME', 'nongli_civil_day' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_civil_day(timestamp with time zone) IS
+  'the civil day of an instant as the calendar reckons it: China''s date at UTC+8 by default; NULL for infinity';
 
-CREATE FUNCTION nongli_festival(date, text) RETURNS text
-  AS 'MODULE_PATHNAME', 'nongli_festival' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
-COMMENT ON FUNCTION nongli_festival(date, text) IS
-  'the lunar festival of a day, by its name, or NULL';
+CREATE FUNCTION nongli_civil_day(timestamp with time zone, text) RETURNS date
+  AS 'MODULE_PATHNAME', 'nongli_civil_day' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_civil_day(timestamp with time zone, text) IS
+  'the civil day of an instant as the calendar reckons it named; NULL for infinity';
 
 CREATE FUNCTION nongli_holiday_years(OUT first_year integer, OUT last_year integer) RETURNS record
   AS 'MODULE_PATHNAME', 'nongli_holiday_years' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;

@@ -4,13 +4,17 @@
 // LunarDate's operator<< writes.  NULL gives NULL; a date outside the
 // calendar, a lunar date that names no day, a day without a term or a
 // festival give NULL; text that is no date is an error naming it.  The
-// holiday functions give NULL for a day beyond the holidays' data.
+// holiday functions give NULL for a day beyond the holidays' data.  The
+// functions are those sql/common/sql_functions.h lists for SQLite, the
+// calendar's with an optional last argument naming the calendar
+// ('chinese', 'korean', 'vietnamese'; any other an error listing them).
 #include <sqlite3ext.h>
 
 #include <chrono>
 #include <optional>
 #include <string_view>
 
+#include "sql/common/sql_functions.h"
 #include "sql/common/sql_holidays.h"
 #include "sql/common/sql_text.h"
 
@@ -18,6 +22,7 @@ SQLITE_EXTENSION_INIT1
 
 namespace {
 
+using nongli::sql::Calendar;
 using nongli::sql::ShortText;
 
 // The function's name, given to SQLite with it as its user data.
@@ -72,10 +77,36 @@ std::optional<std::chrono::sys_days> ArgumentDay(sqlite3_context* context, sqlit
   return std::chrono::sys_days{*date};
 }
 
-void Lunar(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+// The calendar the optional argument `index` names, China's without it;
+// nothing when the function has answered already: NULL for NULL, an error
+// for a name that is none of the three.
+std::optional<Calendar> ArgumentCalendar(sqlite3_context* context, int count,
+                                         sqlite3_value** arguments, int index) {
+  if (count <= index) return Calendar::kChinese;
+  if (sqlite3_value_type(arguments[index]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return std::nullopt;
+  }
+  const std::string_view text = ArgumentText(arguments[index]);
+  const auto calendar = nongli::sql::ParseCalendar(text);
+  if (!calendar) ResultMalformed(context, text, nongli::sql::kNotACalendar);
+  return calendar;
+}
+
+void ResultInteger(sqlite3_context* context, const std::optional<int>& number) {
+  if (!number) {
+    sqlite3_result_null(context);
+    return;
+  }
+  sqlite3_result_int(context, *number);
+}
+
+void Lunar(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   const auto day = ArgumentDay(context, arguments[0]);
   if (!day) return;
-  const auto lunar = nongli::sql::LunarOf(*day);
+  const auto lunar = nongli::sql::LunarOf(*day, *calendar);
   if (!lunar) {
     sqlite3_result_null(context);
     return;
@@ -83,10 +114,12 @@ void Lunar(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
   ResultText(context, lunar->view());
 }
 
-void LunarName(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+void LunarName(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   const auto day = ArgumentDay(context, arguments[0]);
   if (!day) return;
-  const auto name = nongli::sql::LunarNameOf(*day);
+  const auto name = nongli::sql::LunarNameOf(*day, *calendar);
   if (!name) {
     sqlite3_result_null(context);
     return;
@@ -94,7 +127,9 @@ void LunarName(sqlite3_context* context, int /*count*/, sqlite3_value** argument
   ResultText(context, name->view());
 }
 
-void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+void Gregorian(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
     sqlite3_result_null(context);
     return;
@@ -105,7 +140,7 @@ void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** argument
     ResultMalformed(context, text, nongli::sql::kNotALunarDate);
     return;
   }
-  const auto day = nongli::sql::GregorianOf(*lunar);
+  const auto day = nongli::sql::GregorianOf(*lunar, *calendar);
   if (!day) {
     sqlite3_result_null(context);
     return;
@@ -113,16 +148,42 @@ void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** argument
   ResultText(context, nongli::sql::WrittenDate(std::chrono::year_month_day{*day}).view());
 }
 
-void Term(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+void Term(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   if (const auto day = ArgumentDay(context, arguments[0])) {
-    ResultName(context, nongli::sql::TermOf(*day));
+    ResultName(context, nongli::sql::TermOf(*day, *calendar));
   }
 }
 
-void Festival(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+void Festival(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   if (const auto day = ArgumentDay(context, arguments[0])) {
-    ResultName(context, nongli::sql::FestivalOf(*day));
+    ResultName(context, nongli::sql::FestivalOf(*day, *calendar));
   }
+}
+
+void LunarKey(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
+  if (const auto day = ArgumentDay(context, arguments[0])) {
+    ResultInteger(context, nongli::sql::LunarKeyOf(*day, *calendar));
+  }
+}
+
+void LunarTextKey(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const std::string_view text = ArgumentText(arguments[0]);
+  const auto lunar = nongli::sql::ParseLunarDate(text);
+  if (!lunar) {
+    ResultMalformed(context, text, nongli::sql::kNotALunarDate);
+    return;
+  }
+  sqlite3_result_int(context, nongli::sql::LunarKey(*lunar));
 }
 
 // 1 for a working day, 0 for a day off.
@@ -167,22 +228,43 @@ void WorkdaysBetween(sqlite3_context* context, int /*count*/, sqlite3_value** ar
   sqlite3_result_int(context, *count);
 }
 
-struct Function {
-  const char* name;
-  int arguments;
-  void (*call)(sqlite3_context*, int, sqlite3_value**);
+using Call = void (*)(sqlite3_context*, int, sqlite3_value**);
+struct Implementation {
+  std::string_view name;
+  Call call;
 };
-constexpr Function kFunctions[] = {
-    {"nongli_lunar", 1, Lunar},
-    {"nongli_gregorian", 1, Gregorian},
-    {"nongli_lunar_name", 1, LunarName},
-    {"nongli_term", 1, Term},
-    {"nongli_festival", 1, Festival},
-    {"nongli_is_workday", 1, IsWorkday},
-    {"nongli_holiday", 1, Holiday},
-    {"nongli_next_workday", 1, NextWorkday},
-    {"nongli_workdays_between", 2, WorkdaysBetween},
+constexpr Implementation kImplementations[] = {
+    {"nongli_lunar", Lunar},
+    {"nongli_gregorian", Gregorian},
+    {"nongli_lunar_name", LunarName},
+    {"nongli_term", Term},
+    {"nongli_festival", Festival},
+    {"nongli_lunar_key", LunarKey},
+    {"nongli_lunar_text_key", LunarTextKey},
+    {"nongli_is_workday", IsWorkday},
+    {"nongli_holiday", Holiday},
+    {"nongli_next_workday", NextWorkday},
+    {"nongli_workdays_between", WorkdaysBetween},
 };
+
+constexpr Call CallOf(std::string_view name) {
+  for (const Implementation& implementation : kImplementations) {
+    if (implementation.name == name) return implementation.call;
+  }
+  return nullptr;
+}
+
+// Every function the table gives SQLite has its body here, and every body a row.
+constexpr bool EveryRowImplemented() {
+  std::size_t rows = 0;
+  for (const nongli::sql::SqlFunction& function : nongli::sql::kFunctions) {
+    if (!function.in_sqlite) continue;
+    ++rows;
+    if (CallOf(function.name) == nullptr) return false;
+  }
+  return rows == std::size(kImplementations);
+}
+static_assert(EveryRowImplemented(), "sql_functions.h and SQLite's bodies disagree");
 
 }  // namespace
 
@@ -195,12 +277,19 @@ extern "C" [[gnu::visibility("default")]] int sqlite3_nongli_init(sqlite3* db, c
                                                                   const sqlite3_api_routines* api) {
   SQLITE_EXTENSION_INIT2(api);
   constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  for (const Function& function : kFunctions) {
-    // The name, a constant, is the user data: each function names itself in its errors.
-    void* name = const_cast<char*>(function.name);
-    const int status = sqlite3_create_function_v2(db, function.name, function.arguments, kFlags,
-                                                  name, function.call, nullptr, nullptr, nullptr);
-    if (status != SQLITE_OK) return status;
+  for (const nongli::sql::SqlFunction& function : nongli::sql::kFunctions) {
+    if (!function.in_sqlite) continue;
+    // The name, a constant NUL-terminated literal of the table, is the user
+    // data: each function names itself in its errors.
+    void* name = const_cast<char*>(function.name.data());
+    const int arguments = function.ArgumentCount();
+    for (int count = arguments; count <= arguments + (function.calendar_argument ? 1 : 0);
+         ++count) {
+      const int status =
+          sqlite3_create_function_v2(db, function.name.data(), count, kFlags, name,
+                                     CallOf(function.name), nullptr, nullptr, nullptr);
+      if (status != SQLITE_OK) return status;
+    }
   }
   return SQLITE_OK;
 }

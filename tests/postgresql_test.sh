@@ -122,8 +122,19 @@ SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_workdays_betw
 f|春节|2025-02-05|date
 国庆节|国庆节|f|2024-10-08|NULL
 251|-251|integer
-NULL|NULL|NULL|NULL|NULL
+NULL|NULL|国庆节|NULL|NULL
 0|0|NULL|NULL|NULL|NULL"
+# 2027 by its notice, 248 working days; 2028 without one: the law's days off
+# (元旦, 除夕 to 初三, 清明, two of 劳动节, 端午, three of 国庆节, which
+# 中秋 of 2028-10-03 falls within) and every other day unknown.
+check beyond-notices 0 "SELECT nongli_workdays_between('2027-01-01', '2028-01-01'), nongli_is_workday('2027-01-31'), nongli_holiday('2027-02-13'), nongli_is_workday('2027-10-08');
+SELECT nongli_is_workday('2028-01-01'), nongli_holiday('2028-01-01'), nongli_is_workday('2028-01-04'), nongli_workdays_between('2028-01-01', '2029-01-01'), nongli_next_workday('2027-12-31');
+SELECT string_agg(d::text, ' ' ORDER BY d), count(*) FROM generate_series(date '2028-01-01', date '2028-12-31', interval '1 day') AS g(d) WHERE NOT nongli_is_workday(d::date);
+SELECT count(*) FILTER (WHERE nongli_is_workday(d::date) IS NULL), count(*) FILTER (WHERE nongli_is_workday(d::date)) FROM generate_series(date '2028-01-01', date '2028-12-31', interval '1 day') AS g(d);" \
+"248|t|春节|t
+f|元旦|NULL|NULL|NULL
+2028-01-01 2028-01-25 2028-01-26 2028-01-27 2028-01-28 2028-04-04 2028-05-01 2028-05-02 2028-05-28 2028-10-01 2028-10-02 2028-10-03|12
+354|0"
 
 # The version is the library's (include/nongli/version.h).
 library_version=$(sed -n 's/^#define NONGLI_VERSION "\(.*\)"$/\1/p' "$(dirname "$readme")/include/nongli/version.h")

@@ -129,7 +129,7 @@ NULL|NULL|国庆节|NULL|NULL
 # 中秋 of 2028-10-03 falls within) and every other day unknown.
 check beyond-notices 0 "SELECT nongli_workdays_between('2027-01-01', '2028-01-01'), nongli_is_workday('2027-01-31'), nongli_holiday('2027-02-13'), nongli_is_workday('2027-10-08');
 SELECT nongli_is_workday('2028-01-01'), nongli_holiday('2028-01-01'), nongli_is_workday('2028-01-04'), nongli_workdays_between('2028-01-01', '2029-01-01'), nongli_next_workday('2027-12-31');
-SELECT string_agg(d::text, ' ' ORDER BY d), count(*) FROM generate_series(date '2028-01-01', date '2028-12-31', interval '1 day') AS g(d) WHERE NOT nongli_is_workday(d::date);
+SELECT string_agg(d::date::text, ' ' ORDER BY d), count(*) FROM generate_series(date '2028-01-01', date '2028-12-31', interval '1 day') AS g(d) WHERE NOT nongli_is_workday(d::date);
 SELECT count(*) FILTER (WHERE nongli_is_workday(d::date) IS NULL), count(*) FILTER (WHERE nongli_is_workday(d::date)) FROM generate_series(date '2028-01-01', date '2028-12-31', interval '1 day') AS g(d);" \
 "248|t|春节|t
 f|元旦|NULL|NULL|NULL

@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&number, data, sizeof number);
     const std::chrono::sys_days day{std::chrono::days{number}};
     const std::chrono::year_month_day date{day};
-    if (date.ok() && date.year() >= std::chrono::year{0} && date.year() <= std::chrono::year{9999}) {
+    if (date.ok() && date.year() >= std::chrono::year{0} &&
+        date.year() <= std::chrono::year{9999}) {
       Check(sql::ParseDate(sql::WrittenDate(date).view()) == date);
     }
     for (const auto calendar :

@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     std::cout.flush();
     return std::cout ? 0 : 1;
   }
-  if (argc > 1 && (std::string_view{argv[1]} == "korean" || std::string_view{argv[1]} == "vietnamese")) {
+  if (argc > 1 &&
+      (std::string_view{argv[1]} == "korean" || std::string_view{argv[1]} == "vietnamese")) {
     if (std::string_view{argv[1]} == "korean") {
       WriteKorean(out);
     } else {

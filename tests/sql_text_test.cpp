@@ -9,13 +9,13 @@
 #include <nongli/iso_date.h>
 #include <nongli/version.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -198,7 +198,6 @@ TEST(SqlText, QuotesAnyValueOnOneLineOfUtf8) {
   }
 }
 
-
 // ---------------------------------------------------------------------------
 // The calendars, the lunar key, the civil day of an instant
 
@@ -307,8 +306,8 @@ TEST(SqlFunctions, TheScriptCreatesWhatTheTableLists) {
   updated.merge(CreatedFunctions(FileText(kExtension + "nongli--1.0--" NONGLI_VERSION ".sql")));
   EXPECT_EQ(updated, TableFunctions());
   // ASCII alone: PostgreSQL converts the script whole to the database's encoding.
-  for (const std::string_view name : {"nongli--" NONGLI_VERSION ".sql",
-                                  "nongli--1.0--" NONGLI_VERSION ".sql"}) {
+  for (const std::string_view name :
+       {"nongli--" NONGLI_VERSION ".sql", "nongli--1.0--" NONGLI_VERSION ".sql"}) {
     const std::string text = FileText(kExtension + std::string(name));
     EXPECT_EQ(std::count_if(text.begin(), text.end(),
                             [](char c) { return static_cast<unsigned char>(c) >= 0x80; }),

@@ -291,7 +291,7 @@ enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
 // words as nongli-cal writes them.
 
 [[nodiscard]] constexpr std::optional<LunarDate> ToLunarIn(std::chrono::sys_days day,
-                                                          Calendar calendar) noexcept {
+                                                           Calendar calendar) noexcept {
   switch (calendar) {
     case Calendar::kKorean:
       return korea::ToLunar(day);

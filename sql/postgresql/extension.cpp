@@ -17,8 +17,8 @@
 extern "C" {
 #include <postgres.h>
 // (postgres.h first.)
-#include <fmgr.h>
 #include <catalog/namespace.h>
+#include <fmgr.h>
 #include <funcapi.h>
 #include <mb/pg_wchar.h>
 #include <utils/builtins.h>
@@ -143,13 +143,12 @@ text* ServerText(const char* function, std::string_view utf8) {
   auto* result = static_cast<text*>(palloc(VARHDRSZ + 4 * static_cast<std::size_t>(size) + 1));
   const int length = ConvertToServer(utf8, VARDATA(result));
   if (length < 0) {
-    ereport(ERROR,
-            (errcode(ERRCODE_UNTRANSLATABLE_CHARACTER),
-             errmsg("%s: the answer cannot be written in the database's encoding %s", function,
-                    GetDatabaseEncodingName()),
-             errhint("Its text is Chinese, Korean or Vietnamese: use a database in UTF8 (or "
-                     "one whose encoding holds the calendar's script), or the functions "
-                     "answering with dates and numbers.")));
+    ereport(ERROR, (errcode(ERRCODE_UNTRANSLATABLE_CHARACTER),
+                    errmsg("%s: the answer cannot be written in the database's encoding %s",
+                           function, GetDatabaseEncodingName()),
+                    errhint("Its text is Chinese, Korean or Vietnamese: use a database in UTF8 (or "
+                            "one whose encoding holds the calendar's script), or the functions "
+                            "answering with dates and numbers.")));
   }
   SET_VARSIZE(result, VARHDRSZ + length);
   return result;

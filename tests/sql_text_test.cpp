@@ -242,8 +242,8 @@ TEST(SqlText, CivilDayOfAnInstant) {
   const auto at = [](sys_days day, std::chrono::seconds time) { return sys_seconds{day} + time; };
   struct Case {
     sys_seconds instant;
-    Calendar calendar;
-    year_month_day day;
+    Calendar calendar{};
+    year_month_day day{};
   };
   const Case cases[] = {
       {at(sys_days{2024y / 2 / 9}, 16h - 1s), Calendar::kChinese, 2024y / 2 / 9},

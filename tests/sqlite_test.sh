@@ -100,13 +100,15 @@ SELECT nongli_is_workday('2025-01-28'), nongli_holiday('2025-01-28'), nongli_nex
 SELECT nongli_holiday('2024-10-01'), nongli_holiday('2024-10-07'), nongli_is_workday('2024-10-07'), nongli_next_workday('2024-09-30'), nongli_holiday('2024-10-08');
 SELECT nongli_workdays_between('2024-01-01', '2025-01-01'), nongli_workdays_between('2025-01-01', '2024-01-01'), typeof(nongli_workdays_between('2024-01-01', '2025-01-01'));
 SELECT nongli_is_workday('2100-06-01'), nongli_is_workday('2000-01-04'), nongli_holiday('2100-10-01'), nongli_next_workday('2100-06-01'), nongli_workdays_between('2024-01-01', '2100-06-01');
-SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_is_workday(NULL), nongli_holiday(NULL), nongli_next_workday(NULL), nongli_workdays_between(NULL, '2024-01-01'), nongli_workdays_between('2024-01-01', NULL);" \
+SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_is_workday(NULL), nongli_holiday(NULL), nongli_next_workday(NULL), nongli_workdays_between(NULL, '2024-01-01'), nongli_workdays_between('2024-01-01', NULL);
+SELECT nongli_is_workday('2100-10-01'), nongli_is_workday('2100-10-04'), nongli_workdays_between('2100-10-01', '2100-10-04'), nongli_holiday('2100-01-01');" \
 "1|NULL|0|2025-01-26
 0|春节|2025-02-05|integer
 国庆节|国庆节|0|2024-10-08|NULL
 251|-251|integer
 NULL|NULL|国庆节|NULL|NULL
-0|NULL|NULL|NULL|NULL|NULL"
+0|NULL|NULL|NULL|NULL|NULL
+0|NULL|0|元旦"
 # 2027 by its notice, 248 working days; 2028 without one: the law's days off
 # (元旦, 除夕 to 初三, 清明, two of 劳动节, 端午, three of 国庆节, which
 # 中秋 of 2028-10-03 falls within) and every other day unknown.

@@ -1,6 +1,8 @@
 // The SQL functions' text (sql/common) on arbitrary bytes, against the
-// library's own writing: what the readers take is exactly what the writers
-// write (a leap month's L read as 闰), a day's lunar text read back names the
+// library's own writing: a Gregorian date is read exactly as written, a
+// lunar date read (by the library's reader, which takes the forms people
+// type too) is written in one form that reads back the same, a day's lunar
+// text read back names the
 // day again in its calendar with the same key, calendar names are the three,
 // and a quoted value is one line of valid UTF-8 (of ASCII alone when asked).
 
@@ -46,13 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The readers take only what the writers write.
   if (const auto date = sql::ParseDate(bytes)) Check(sql::WrittenDate(*date).view() == bytes);
   if (const auto lunar = sql::ParseLunarDate(bytes)) {
-    std::string written(sql::WrittenLunarDate(*lunar).view());
-    if (static_cast<bool>(lunar->leap) && bytes.find(sql::kLeapMark) == std::string_view::npos) {
-      written.replace(written.find(sql::kLeapMark), sql::kLeapMark.size(), "L");
-    }
-    Check(written == bytes);
+    // The library's reader takes the forms people type too; what it reads
+    // is written in one form, which reads back to the same date, and is
+    // the text itself when the text was in that form.
+    const auto written = sql::WrittenLunarDate(*lunar);
+    Check(sql::ParseLunarDate(written.view()) == lunar);
+    const bool canonical = bytes.size() >= 10 && bytes[4] == '-' &&
+                           bytes.find_first_of("Ll\xE9") == std::string_view::npos;
+    if (canonical && written.size == bytes.size()) Check(written.view() == bytes);
     const int key = sql::LunarKey(*lunar);
-    Check(key >= 0 && key <= 999912130);
+    Check(key >= 100000 && key <= 999912130);
   }
   if (const auto calendar = sql::ParseCalendar(bytes)) {
     Check(bytes == "chinese" || bytes == "korean" || bytes == "vietnamese");

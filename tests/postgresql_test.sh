@@ -97,7 +97,7 @@ NULL|NULL|NULL
 NULL|NULL"
 
 # Text that is no lunar date: invalid_datetime_format (22007), naming it.
-check malformed-lunar 3 "SELECT nongli_gregorian('2023-闰2-01');" \
+check malformed-lunar 3 "SELECT nongli_gregorian('2023-闰02-31');" \
 "psql:<stdin>:3: ERROR:  22007"
 check malformed-message 3 "\\set VERBOSITY default
 SELECT nongli_gregorian(E'2023-13-01\\n');" \
@@ -333,8 +333,8 @@ PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding 0 "SELECT nongli_lu
   nongli_lunar_name('2023-03-22');" \
 "2023-闰02-01|春节|2023-03-22|\\xc1a2b4ba|癸卯年闰二月初一"
 PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding-error 3 "\\set VERBOSITY default
-SELECT nongli_gregorian('2023-闰2-01');" \
-"psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
+SELECT nongli_gregorian('2023-闰02-31');" \
+"psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-闰02-31' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 
 # The README's session, statement by statement, in a database of its own:
 # what psql prints (trailing spaces aside) must be what the README shows.

@@ -66,8 +66,8 @@ check malformed-number 1 "SELECT nongli_term(20240204);" \
 "Runtime error near line 2: nongli_term: '20240204' is not a date written YYYY-MM-DD"
 check malformed-name 1 "SELECT nongli_lunar_name('2024-2-10');" \
 "Runtime error near line 2: nongli_lunar_name: '2024-2-10' is not a date written YYYY-MM-DD"
-check malformed-lunar 1 "SELECT nongli_gregorian('2023-闰2-01');" \
-"Runtime error near line 2: nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
+check malformed-lunar 1 "SELECT nongli_gregorian('2023-闰02-31');" \
+"Runtime error near line 2: nongli_gregorian: '2023-闰02-31' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 check malformed-bytes 1 "SELECT nongli_gregorian(x'323032330a27ff');" \
 "Runtime error near line 2: nongli_gregorian: '2023\\x0A\\x27\\xFF' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 

@@ -83,33 +83,14 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
   return date;
 }
 
-// A lunar date written as operator<< writes it: 'YYYY-MM-DD', a leap month
-// 'YYYY-闰MM-DD' (or 'YYYY-LMM-DD', the mark nongli-cal also takes, which a
-// database in an encoding without 闰 can write), with a month 01..12 and a
-// day 01..30.  The date read may
-// name no day of the calendar (a leap month its year lacks, the 30th of a
-// 29-day month, a year outside it): ok() says.  Nothing for any other text.
-[[nodiscard]] constexpr std::optional<LunarDate> ParseLunarDate(std::string_view text) noexcept {
-  if (text.size() < 5 || text[4] != '-') return std::nullopt;
-  const auto year = detail::Digits(text.substr(0, 4));
-  std::string_view rest = text.substr(5);
-  bool leap = false;
-  for (const std::string_view mark : {kLeapMark, std::string_view{"L"}}) {
-    if (!leap && rest.starts_with(mark)) {
-      rest.remove_prefix(mark.size());
-      leap = true;
-    }
-  }
-  if (rest.size() != 5 || rest[2] != '-') return std::nullopt;
-  const auto month = detail::Digits(rest.substr(0, 2));
-  const auto day = detail::Digits(rest.substr(3, 2));
-  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 30) {
-    return std::nullopt;
-  }
-  LunarDate date{.year = *year, .month = *month, .day = *day};
-  date.leap = leap;
-  return date;
-}
+// A lunar date: the library's own reader (nongli/lunar.h), one grammar with
+// nongli-cal's --lunar: what operator<< writes ('2024-01-01',
+// '2023-闰02-01'), the leap mark also 閏, L or l (ASCII, which a database in
+// an encoding without 闰 can write), the year 1 to 4 digits, month and day 1
+// or 2.  The date read may name no day of the calendar (a leap month its year
+// lacks, the 30th of a 29-day month, a year outside it): ok() says.  Nothing
+// for any other text.
+using nongli::ParseLunarDate;
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -219,7 +200,7 @@ enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
 // year * 100000 + month * 1000 + (100 for a leap month) + day, so that
 // 2023-02-30 < 2023-闰02-01 < 2023-03-01 as 202302030 < 202302101 <
 // 202303001.  Defined for every lunar date ParseLunarDate reads (years
-// 0000..9999), whether or not it names a day.
+// 1..9999), whether or not it names a day.
 [[nodiscard]] constexpr int LunarKey(const LunarDate& date) noexcept {
   return date.year * 100000 + date.month * 1000 + (static_cast<bool>(date.leap) ? 100 : 0) +
          date.day;

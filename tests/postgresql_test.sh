@@ -157,6 +157,8 @@ nongli_gregorian(text,text)|i|t|s
 nongli_holiday(date)|i|t|s
 nongli_holiday_years()|i|t|s
 nongli_is_workday(date)|i|t|s
+nongli_leap_month(integer)|i|t|s
+nongli_leap_month(integer,text)|i|t|s
 nongli_lunar(date)|i|t|s
 nongli_lunar(date,text)|i|t|s
 nongli_lunar_key(date)|i|t|s
@@ -183,6 +185,15 @@ SELECT nongli_lunar('2024-02-10', 'japanese');" \
 "psql:<stdin>:4: ERROR:  nongli_lunar: 'japanese' is not a calendar: chinese, korean or vietnamese"
 check unknown-calendar-state 3 "SELECT nongli_term('2024-02-10', 'Korean');" \
 "psql:<stdin>:3: ERROR:  22023"
+
+# The leap month of a lunar year: 2023's follows the 2nd month; 1984's the
+# 10th in China, none in Vietnam, whose leap month came in 1985 (the 2nd), so
+# that Vietnam's Tết of 1985 came a month before China's; none in 2024 or
+# outside the calendar.
+check leap-month 0 "SELECT nongli_leap_month(2023), nongli_leap_month(1984), nongli_leap_month(1984, 'vietnamese'), nongli_leap_month(1985, 'vietnamese'), nongli_leap_month(2033, 'korean');
+SELECT nongli_leap_month(2024), nongli_leap_month(1898), nongli_leap_month(2201), nongli_leap_month(-2147483648), nongli_leap_month(NULL, 'korean');" \
+"2|10|NULL|2|11
+NULL|NULL|NULL|NULL|NULL"
 
 # Lunar dates in time order: the key of 2023's leap 2nd month between its
 # 2nd and 3rd months, a bound that names no day (2023-02-30; the 2nd month
@@ -470,7 +481,7 @@ functions="SELECT oid::regprocedure, prosrc, probin, provolatile, proisstrict, p
   FROM pg_proc AS p WHERE proname LIKE 'nongli%' ORDER BY 1::text"
 PGDATABASE=upgrade "${psql[@]}" -A -t -c "$functions" >"$work/upgraded"
 "${psql[@]}" -A -t -c "$functions" >"$work/fresh"
-if ! cmp -s "$work/upgraded" "$work/fresh" || [[ $(wc -l <"$work/fresh") != 20 ]]; then
+if ! cmp -s "$work/upgraded" "$work/fresh" || [[ $(wc -l <"$work/fresh") != 22 ]]; then
   echo "FAIL upgrade-functions: updated from 1.0 they differ from a fresh install:"
   diff "$work/fresh" "$work/upgraded" | head -20
   failures=$((failures + 1))

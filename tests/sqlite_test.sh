@@ -133,6 +133,17 @@ SELECT nongli_festival('2024-02-10', 'vietnamese'), nongli_lunar_name('2024-02-1
 Tết Nguyên Đán|mùng 1 Tháng Giêng năm Giáp Thìn|2023-03-22|NULL|NULL"
 check unknown-calendar 1 "SELECT nongli_festival('2024-02-10', 'japanese');" \
 "Runtime error near line 2: nongli_festival: 'japanese' is not a calendar: chinese, korean or vietnamese"
+# The leap month of a lunar year: 2023's follows the 2nd month; 1984's the
+# 10th in China, none in Vietnam, whose leap month came in 1985 (the 2nd); a
+# year is an integer (or text SQLite reads as one).
+check leap-month 0 ".nullvalue NULL
+SELECT nongli_leap_month(2023), nongli_leap_month(1984), nongli_leap_month(1984, 'vietnamese'), nongli_leap_month(1985, 'vietnamese'), nongli_leap_month('2033', 'korean');
+SELECT nongli_leap_month(2024), nongli_leap_month(1898), nongli_leap_month(9223372036854775807), nongli_leap_month(NULL);" \
+"2|10|NULL|2|11
+NULL|NULL|NULL|NULL"
+check leap-month-malformed 1 "SELECT nongli_leap_month(2023.5);" \
+"Runtime error near line 2: nongli_leap_month: '2023.5' is not a year"
+
 # Lunar dates in time order: the key puts 2023's leap 2nd month between its
 # 2nd and 3rd months (the text sorts it after the 12th), on every day of
 # every calendar; a range over it by an index on the key holds the whole

@@ -343,6 +343,21 @@ enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
   return FestivalOf(day);
 }
 
+// nongli_leap_month: the month a lunar year's leap month follows, 1..12;
+// nothing for a year without one or outside the calendar.
+[[nodiscard]] constexpr std::optional<int> LeapMonthOf(int lunar_year,
+                                                       Calendar calendar) noexcept {
+  switch (calendar) {
+    case Calendar::kKorean:
+      return korea::LeapMonth(lunar_year);
+    case Calendar::kVietnamese:
+      return vietnam::LeapMonth(lunar_year);
+    case Calendar::kChinese:
+      break;
+  }
+  return LeapMonth(lunar_year);
+}
+
 // A lunar date's name, as nongli-cal's one-day view and JSON put its parts
 // together: '甲辰年正月初一'; Korea's '갑진년 정월 1일' (the year's name, 년,
 // the month, the day and 일); Vietnam's 'mùng 1 Tháng Giêng năm Giáp Thìn'

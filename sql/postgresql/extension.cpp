@@ -292,6 +292,13 @@ Datum nongli_lunar_text_key(PG_FUNCTION_ARGS) {
   PG_RETURN_INT32(nongli::sql::LunarKey(*lunar));
 }
 
+Datum nongli_leap_month(PG_FUNCTION_ARGS) {
+  const Calendar calendar = CalendarArgument(fcinfo, "nongli_leap_month", 1);
+  const std::optional<int> month = nongli::sql::LeapMonthOf(PG_GETARG_INT32(0), calendar);
+  if (!month) PG_RETURN_NULL();
+  PG_RETURN_INT32(*month);
+}
+
 // The civil day of an instant as the calendar reckons it; NULL for infinity.
 Datum nongli_civil_day(PG_FUNCTION_ARGS) {
   const Calendar calendar = CalendarArgument(fcinfo, "nongli_civil_day", 1);

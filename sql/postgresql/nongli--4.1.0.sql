@@ -81,6 +81,16 @@ CREATE FUNCTION nongli_lunar_text_key(text) RETURNS integer
 COMMENT ON FUNCTION nongli_lunar_text_key(text) IS
   'a lunar date''s text as the number nongli_lunar_key gives, whether or not it names a day';
 
+CREATE FUNCTION nongli_leap_month(integer) RETURNS integer
+  AS 'MODULE_PATHNAME', 'nongli_leap_month' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_leap_month(integer) IS
+  'the month a lunar year''s leap month follows, 1..12; NULL for a year without one or outside 1899..2200';
+
+CREATE FUNCTION nongli_leap_month(integer, text) RETURNS integer
+  AS 'MODULE_PATHNAME', 'nongli_leap_month' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_leap_month(integer, text) IS
+  'the month a lunar year''s leap month follows in the calendar named, 1..12; NULL for a year without one or outside 1899..2200';
+
 CREATE FUNCTION nongli_civil_day(timestamp with time zone) RETURNS date
   AS 'MODULE_PATHNAME', 'nongli_civil_day' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 COMMENT ON FUNCTION nongli_civil_day(timestamp with time zone) IS

@@ -172,6 +172,26 @@ void LunarKey(sqlite3_context* context, int count, sqlite3_value** arguments) {
   }
 }
 
+// A lunar year: an integer (text that SQLite reads as one too).
+void LeapMonth(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  if (sqlite3_value_numeric_type(arguments[0]) != SQLITE_INTEGER) {
+    ResultMalformed(context, ArgumentText(arguments[0]), "is not a year");
+    return;
+  }
+  const sqlite3_int64 year = sqlite3_value_int64(arguments[0]);
+  if (year < nongli::kFirstLunarYear || year > nongli::kLastLunarYear) {
+    sqlite3_result_null(context);
+    return;
+  }
+  ResultInteger(context, nongli::sql::LeapMonthOf(static_cast<int>(year), *calendar));
+}
+
 void LunarTextKey(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
   if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
     sqlite3_result_null(context);
@@ -241,6 +261,7 @@ constexpr Implementation kImplementations[] = {
     {"nongli_festival", Festival},
     {"nongli_lunar_key", LunarKey},
     {"nongli_lunar_text_key", LunarTextKey},
+    {"nongli_leap_month", LeapMonth},
     {"nongli_is_workday", IsWorkday},
     {"nongli_holiday", Holiday},
     {"nongli_next_workday", NextWorkday},

@@ -22,8 +22,8 @@
   X(nongli_term, "date", true, "text", true)                           \
   X(nongli_festival, "date", true, "text", true)                       \
   X(nongli_lunar_key, "date", true, "integer", true)                   \
-  X(nongli_lunar_text_key, "text", false, "integer", true)                 \
-  X(nongli_leap_month, "integer", true, "integer", true)             \
+  X(nongli_lunar_text_key, "text", false, "integer", true)             \
+  X(nongli_leap_month, "integer", true, "integer", true)               \
   X(nongli_civil_day, "timestamp with time zone", true, "date", false) \
   X(nongli_is_workday, "date", false, "boolean", true)                 \
   X(nongli_holiday, "date", false, "text", true)                       \

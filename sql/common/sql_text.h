@@ -345,8 +345,7 @@ enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
 
 // nongli_leap_month: the month a lunar year's leap month follows, 1..12;
 // nothing for a year without one or outside the calendar.
-[[nodiscard]] constexpr std::optional<int> LeapMonthOf(int lunar_year,
-                                                       Calendar calendar) noexcept {
+[[nodiscard]] constexpr std::optional<int> LeapMonthOf(int lunar_year, Calendar calendar) noexcept {
   switch (calendar) {
     case Calendar::kKorean:
       return korea::LeapMonth(lunar_year);

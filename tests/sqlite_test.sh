@@ -242,6 +242,15 @@ if ! cmp -s "$work/got" "$work/want"; then
 fi
 echo "holidays: $(wc -l <"$work/got") days compared ($first to $last)"
 
+# The holidays' years, the first and the last of the data (those the days
+# above run a month beyond), one row of a table-valued function, usable in a
+# view of a schema that is not trusted.
+check holiday-years 0 "SELECT * FROM nongli_holiday_years();
+PRAGMA trusted_schema = OFF;
+CREATE VIEW covered AS SELECT last_year - first_year + 1 AS years FROM nongli_holiday_years;
+SELECT years FROM covered;" "$((${first:0:4} + 1))|$((${last:0:4} - 1))
+$((${last:0:4} - ${first:0:4} - 1))"
+
 if ((failures > 0)); then
   echo "$failures failed"
   exit 1

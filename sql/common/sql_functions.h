@@ -8,7 +8,8 @@
 // PostgreSQL's words, whether it takes the optional last argument naming the
 // calendar (then it exists with and without it: nongli_lunar(date) and
 // nongli_lunar(date, text)), and whether SQLite has it too (SQLite has no
-// instants with a zone, nor functions giving rows).
+// instants with a zone; a function giving a row, a record, is a
+// table-valued function there).
 #pragma once
 
 #include <cstddef>
@@ -29,7 +30,7 @@
   X(nongli_holiday, "date", false, "text", true)                       \
   X(nongli_next_workday, "date", false, "date", true)                  \
   X(nongli_workdays_between, "date, date", false, "integer", true)     \
-  X(nongli_holiday_years, "OUT first_year integer, OUT last_year integer", false, "record", false)
+  X(nongli_holiday_years, "OUT first_year integer, OUT last_year integer", false, "record", true)
 
 namespace nongli::sql {
 
@@ -40,6 +41,9 @@ struct SqlFunction {
   bool calendar_argument;
   std::string_view result;
   bool in_sqlite;
+
+  // A row rather than a value: in SQLite, a table-valued function.
+  [[nodiscard]] constexpr bool GivesARow() const noexcept { return result == "record"; }
 
   // The count of arguments without the calendar (OUT arguments are none).
   [[nodiscard]] constexpr int ArgumentCount() const noexcept {

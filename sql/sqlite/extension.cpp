@@ -10,7 +10,9 @@
 // ('chinese', 'korean', 'vietnamese'; any other an error listing them).
 #include <sqlite3ext.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -248,6 +250,95 @@ void WorkdaysBetween(sqlite3_context* context, int /*count*/, sqlite3_value** ar
   sqlite3_result_int(context, *count);
 }
 
+// nongli_holiday_years: one row (first_year, last_year), the years of the
+// compiled notices, as a table-valued function with no arguments
+// (`SELECT * FROM nongli_holiday_years()`): an eponymous virtual table, read
+// only, innocuous.
+struct YearsCursor {
+  sqlite3_vtab_cursor base;  // first, as SQLite requires
+  int row;
+};
+
+int YearsConnect(sqlite3* db, void* /*aux*/, int /*argc*/, const char* const* /*argv*/,
+                 sqlite3_vtab** table, char** /*error*/) {
+  const int status =
+      sqlite3_declare_vtab(db, "CREATE TABLE x(first_year INTEGER, last_year INTEGER)");
+  if (status != SQLITE_OK) return status;
+  sqlite3_vtab_config(db, SQLITE_VTAB_INNOCUOUS);
+  *table = static_cast<sqlite3_vtab*>(sqlite3_malloc(sizeof(sqlite3_vtab)));
+  if (*table == nullptr) return SQLITE_NOMEM;
+  **table = sqlite3_vtab{};
+  return SQLITE_OK;
+}
+
+int YearsDisconnect(sqlite3_vtab* table) {
+  sqlite3_free(table);
+  return SQLITE_OK;
+}
+
+int YearsBestIndex(sqlite3_vtab* /*table*/, sqlite3_index_info* info) {
+  info->estimatedCost = 1;
+  info->estimatedRows = 1;
+  return SQLITE_OK;
+}
+
+int YearsOpen(sqlite3_vtab* /*table*/, sqlite3_vtab_cursor** cursor) {
+  auto* years = static_cast<YearsCursor*>(sqlite3_malloc(sizeof(YearsCursor)));
+  if (years == nullptr) return SQLITE_NOMEM;
+  *years = YearsCursor{};
+  *cursor = &years->base;
+  return SQLITE_OK;
+}
+
+int YearsClose(sqlite3_vtab_cursor* cursor) {
+  sqlite3_free(cursor);
+  return SQLITE_OK;
+}
+
+YearsCursor* CursorOf(sqlite3_vtab_cursor* cursor) {
+  // The cursor SQLite hands back is the one YearsOpen made, base first.
+  return reinterpret_cast<YearsCursor*>(cursor);
+}
+
+int YearsFilter(sqlite3_vtab_cursor* cursor, int /*index*/, const char* /*name*/, int /*argc*/,
+                sqlite3_value** /*argv*/) {
+  CursorOf(cursor)->row = 0;
+  return SQLITE_OK;
+}
+
+int YearsNext(sqlite3_vtab_cursor* cursor) {
+  ++CursorOf(cursor)->row;
+  return SQLITE_OK;
+}
+
+int YearsEof(sqlite3_vtab_cursor* cursor) { return CursorOf(cursor)->row > 0 ? 1 : 0; }
+
+int YearsColumn(sqlite3_vtab_cursor* /*cursor*/, sqlite3_context* context, int column) {
+  const nongli::HolidayYearRange years = nongli::HolidayYears();
+  sqlite3_result_int(context, column == 0 ? years.first : years.last);
+  return SQLITE_OK;
+}
+
+int YearsRowid(sqlite3_vtab_cursor* cursor, sqlite3_int64* rowid) {
+  *rowid = CursorOf(cursor)->row + 1;
+  return SQLITE_OK;
+}
+
+sqlite3_module YearsModule() {
+  sqlite3_module module{};
+  module.xConnect = YearsConnect;
+  module.xBestIndex = YearsBestIndex;
+  module.xDisconnect = YearsDisconnect;
+  module.xOpen = YearsOpen;
+  module.xClose = YearsClose;
+  module.xFilter = YearsFilter;
+  module.xNext = YearsNext;
+  module.xEof = YearsEof;
+  module.xColumn = YearsColumn;
+  module.xRowid = YearsRowid;
+  return module;
+}
+
 using Call = void (*)(sqlite3_context*, int, sqlite3_value**);
 struct Implementation {
   std::string_view name;
@@ -279,7 +370,7 @@ constexpr Call CallOf(std::string_view name) {
 constexpr bool EveryRowImplemented() {
   std::size_t rows = 0;
   for (const nongli::sql::SqlFunction& function : nongli::sql::kFunctions) {
-    if (!function.in_sqlite) continue;
+    if (!function.in_sqlite || function.GivesARow()) continue;
     ++rows;
     if (CallOf(function.name) == nullptr) return false;
   }
@@ -299,7 +390,7 @@ extern "C" [[gnu::visibility("default")]] int sqlite3_nongli_init(sqlite3* db, c
   SQLITE_EXTENSION_INIT2(api);
   constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   for (const nongli::sql::SqlFunction& function : nongli::sql::kFunctions) {
-    if (!function.in_sqlite) continue;
+    if (!function.in_sqlite || function.GivesARow()) continue;
     // The name, a constant NUL-terminated literal of the table, is the user
     // data: each function names itself in its errors.
     void* name = const_cast<char*>(function.name.data());
@@ -312,5 +403,18 @@ extern "C" [[gnu::visibility("default")]] int sqlite3_nongli_init(sqlite3* db, c
       if (status != SQLITE_OK) return status;
     }
   }
-  return SQLITE_OK;
+  // The one function giving a row (xCreate left null: eponymous only, no
+  // CREATE VIRTUAL TABLE).
+  static_assert(
+      std::count_if(
+          std::begin(nongli::sql::kFunctions), std::end(nongli::sql::kFunctions),
+          [](const nongli::sql::SqlFunction& f) { return f.in_sqlite && f.GivesARow(); }) == 1 &&
+          std::find_if(
+              std::begin(nongli::sql::kFunctions), std::end(nongli::sql::kFunctions),
+              [](const nongli::sql::SqlFunction& f) {
+                return f.GivesARow();
+              })->name == "nongli_holiday_years",
+      "SQLite's table-valued functions and sql_functions.h disagree");
+  static const sqlite3_module kYears = YearsModule();
+  return sqlite3_create_module(db, "nongli_holiday_years", &kYears, nullptr);
 }

@@ -271,17 +271,25 @@ enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
 // The same answers in each calendar, Korea's and Vietnam's in their own
 // words as nongli-cal writes them.
 
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunarIn(std::chrono::sys_days day,
-                                                           Calendar calendar) noexcept {
+// `answer(C{})` for the calendar type C the name chose: ChineseCalendar,
+// KoreanCalendar or VietnameseCalendar, the one engine's instances with the
+// same functions (nongli/lunisolar.h).
+template <class Answer>
+constexpr auto InCalendar(Calendar calendar, Answer answer) noexcept {
   switch (calendar) {
     case Calendar::kKorean:
-      return korea::ToLunar(day);
+      return answer(KoreanCalendar{});
     case Calendar::kVietnamese:
-      return vietnam::ToLunar(day);
+      return answer(VietnameseCalendar{});
     case Calendar::kChinese:
       break;
   }
-  return ToLunar(day);
+  return answer(ChineseCalendar{});
+}
+
+[[nodiscard]] constexpr std::optional<LunarDate> ToLunarIn(std::chrono::sys_days day,
+                                                           Calendar calendar) noexcept {
+  return InCalendar(calendar, [day](auto c) { return decltype(c)::ToLunar(day); });
 }
 
 [[nodiscard]] constexpr std::optional<ShortText<kLunarTextSize>> LunarOf(
@@ -301,60 +309,33 @@ enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
 
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> GregorianOf(
     const LunarDate& date, Calendar calendar) noexcept {
-  switch (calendar) {
-    case Calendar::kKorean:
-      return korea::ToGregorian(date);
-    case Calendar::kVietnamese:
-      return vietnam::ToGregorian(date);
-    case Calendar::kChinese:
-      break;
-  }
-  return ToGregorian(date);
+  return InCalendar(calendar, [&date](auto c) { return decltype(c)::ToGregorian(date); });
 }
 
 [[nodiscard]] constexpr std::optional<std::string_view> TermOf(std::chrono::sys_days day,
                                                                Calendar calendar) noexcept {
-  const std::chrono::year_month_day date{day};
-  switch (calendar) {
-    case Calendar::kKorean:
-      if (const auto term = korea::SolarTermOn(date)) return korea::SolarTermName(*term);
-      return std::nullopt;
-    case Calendar::kVietnamese:
-      if (const auto term = vietnam::SolarTermOn(date)) return vietnam::SolarTermName(*term);
-      return std::nullopt;
-    case Calendar::kChinese:
-      break;
-  }
-  return TermOf(day);
+  return InCalendar(calendar, [day](auto c) -> std::optional<std::string_view> {
+    using C = decltype(c);
+    const auto term = C::SolarTermOn(std::chrono::year_month_day{day});
+    if (!term) return std::nullopt;
+    return C::SolarTermName(*term);
+  });
 }
 
 [[nodiscard]] constexpr std::optional<std::string_view> FestivalOf(std::chrono::sys_days day,
                                                                    Calendar calendar) noexcept {
-  switch (calendar) {
-    case Calendar::kKorean:
-      if (const auto festival = korea::FestivalOn(day)) return korea::FestivalName(*festival);
-      return std::nullopt;
-    case Calendar::kVietnamese:
-      if (const auto festival = vietnam::FestivalOn(day)) return vietnam::FestivalName(*festival);
-      return std::nullopt;
-    case Calendar::kChinese:
-      break;
-  }
-  return FestivalOf(day);
+  return InCalendar(calendar, [day](auto c) -> std::optional<std::string_view> {
+    using C = decltype(c);
+    const auto festival = C::FestivalOn(day);
+    if (!festival) return std::nullopt;
+    return C::FestivalName(*festival);
+  });
 }
 
 // nongli_leap_month: the month a lunar year's leap month follows, 1..12;
 // nothing for a year without one or outside the calendar.
 [[nodiscard]] constexpr std::optional<int> LeapMonthOf(int lunar_year, Calendar calendar) noexcept {
-  switch (calendar) {
-    case Calendar::kKorean:
-      return korea::LeapMonth(lunar_year);
-    case Calendar::kVietnamese:
-      return vietnam::LeapMonth(lunar_year);
-    case Calendar::kChinese:
-      break;
-  }
-  return LeapMonth(lunar_year);
+  return InCalendar(calendar, [lunar_year](auto c) { return decltype(c)::LeapMonth(lunar_year); });
 }
 
 // A lunar date's name, as nongli-cal's one-day view and JSON put its parts

@@ -145,6 +145,10 @@ if [[ "$version" != "$library_version" ]]; then
   failures=$((failures + 1))
 fi
 
+# psql's \dx says so too (it said 1.0 while the library was 4.0.0).
+check dx 0 "\\dx nongli" \
+"nongli|$library_version|public|the traditional Chinese calendar, 1900 to 2200, and Korea's and Vietnam's: lunar dates, solar terms, festivals, public holidays and working days in China"
+
 # The marks: IMMUTABLE, STRICT, PARALLEL SAFE, each function.
 check marks 0 "SELECT oid::regprocedure, provolatile, proisstrict, proparallel FROM pg_proc
 WHERE proname LIKE 'nongli%' ORDER BY 1::text;" \

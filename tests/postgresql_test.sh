@@ -479,6 +479,15 @@ $library_version
 Index Scan using work_lunar on work
   Index Cond: (nongli_lunar(d) = '2024-01-01'::text)
 2024-01-01|202302101"
+# 1.0 in an EUC_CN database (its script read as UTF-8, by its own control
+# file), then updated (the later scripts ASCII, read in the database's own).
+"${psql[@]}" -c "CREATE DATABASE upgrade_euc_cn ENCODING 'EUC_CN' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0"
+PGDATABASE=upgrade_euc_cn PGCLIENTENCODING=UTF8 check upgrade-euc-cn 0 "CREATE EXTENSION nongli VERSION '1.0';
+SELECT obj_description('nongli_festival(date)'::regprocedure, 'pg_proc');
+ALTER EXTENSION nongli UPDATE;
+SELECT extversion, nongli_festival('2024-02-10'), nongli_lunar('2023-03-22'), nongli_lunar_key('2023-03-22') FROM pg_extension WHERE extname = 'nongli';" \
+  "the lunar festival of a day ('春节'), or NULL
+$library_version|春节|2023-闰02-01|202302101"
 functions="SELECT oid::regprocedure, prosrc, probin, provolatile, proisstrict, proparallel,
   obj_description(oid, 'pg_proc'), (SELECT deptype FROM pg_depend WHERE objid = p.oid AND
   refobjid = (SELECT oid FROM pg_extension WHERE extname = 'nongli'))

@@ -356,7 +356,7 @@ struct Parser {
         arguments.ics_days = true;
         break;
       case Option::kLunar: {
-        const std::optional<LunarDate> date = ParseLunarDate(value);
+        const std::optional<LunarDate> date = nongli::ParseLunarDate(value);
         if (!date) return UsageError{"invalid lunar date " + Quote(value)};
         lunar = true;
         arguments.lunar = *date;
@@ -609,28 +609,6 @@ std::optional<year_month_day> ParseDate(std::string_view text) {
   const year_month_day date = *y / *m / std::chrono::day{static_cast<unsigned>(*d)};
   if (!date.ok()) return std::nullopt;
   return date;
-}
-
-std::optional<LunarDate> ParseLunarDate(std::string_view text) {
-  const std::vector<std::string_view> fields = Fields(text);
-  if (fields.size() != 3) return std::nullopt;
-  std::string_view month = fields[1];
-  bool leap = false;
-  for (const std::string_view mark : {"L", "l", "闰", "閏"}) {
-    if (month.starts_with(mark)) {
-      month.remove_prefix(mark.size());
-      leap = true;
-      break;
-    }
-  }
-  const std::optional<year> y = ParseYear(fields[0]);
-  const std::optional<std::chrono::month> m = ParseMonth(month);
-  const std::optional<int> d = Digits(fields[2], 2);
-  if (!y || !m || !d || *d < 1 || *d > 30) return std::nullopt;
-  return LunarDate{.year = static_cast<int>(*y),
-                   .month = static_cast<int>(static_cast<unsigned>(*m)),
-                   .leap = leap,
-                   .day = *d};
 }
 
 std::variant<Arguments, UsageError> ParseArguments(const std::vector<std::string>& args) {

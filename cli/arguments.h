@@ -98,8 +98,7 @@ struct UsageError {
 // any case (jun, June, SEPT), or Chinese (六月, 6月).
 [[nodiscard]] std::optional<std::chrono::month> ParseMonthName(std::string_view text);
 
-// A lunar date YEAR-MONTH-DAY, a leap month written L2, l2, 闰2 or 閏2: month
-// 1..12, day 1..30.  Whether the date exists is the calendar's question.
-[[nodiscard]] std::optional<LunarDate> ParseLunarDate(std::string_view text);
+// A lunar date YEAR-MONTH-DAY (a leap month written L2, l2, 闰2 or 閏2) is
+// read by the library's nongli::ParseLunarDate (nongli/lunar.h).
 
 }  // namespace nongli::cli

@@ -24,19 +24,19 @@
 #include <string>
 #include <vector>
 
-#include "console/report.h"
+#include "dialogue/console/report.h"
+#include "dialogue/report/dialogue_calendar.h"
+#include "dialogue/report/lunar_search.h"
+#include "dialogue/report/operations.h"
 #include "nongli/batch.h"
 #include "nongli/calendar.h"
-#include "report/dialogue_calendar.h"
-#include "report/lunar_search.h"
-#include "report/operations.h"
 
 namespace {
 
-using nongli::TDateValue;
+using dialogue::TDateValue;
 
 TDateValue Day(int year, int month, int day) {
-  return nongli::DateValueOf(std::chrono::year{year} / month / day);
+  return dialogue::DateValueOf(std::chrono::year{year} / month / day);
 }
 
 // The days of the dialogue's compiled table, 1901..2050.
@@ -196,12 +196,12 @@ BENCHMARK(BM_ColumnCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_DialogueCalendar(benchmark::State& state) {
   std::vector<std::chrono::sys_days> days;
-  for (auto d = nongli::dialogue::kFirstDay; d <= nongli::dialogue::kLastDay;
+  for (auto d = dialogue::tables::kFirstDay; d <= dialogue::tables::kLastDay;
        d += std::chrono::days{1}) {
     days.push_back(d);
   }
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    for (const std::chrono::sys_days d : days) Use(nongli::dialogue::ToLunar(d));
+    for (const std::chrono::sys_days d : days) Use(dialogue::tables::ToLunar(d));
   }
   state.SetItemsProcessed(state.iterations() * kTableDays);
 }
@@ -247,7 +247,7 @@ void BM_LunarToGregorianSearch(benchmark::State& state) {
   }
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (const Target& t : targets) {
-      benchmark::DoNotOptimize(nongli::LunarToGregorian(t.year, t.month, t.day));
+      benchmark::DoNotOptimize(dialogue::LunarToGregorian(t.year, t.month, t.day));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(targets.size()));
@@ -255,13 +255,13 @@ void BM_LunarToGregorianSearch(benchmark::State& state) {
 BENCHMARK(BM_LunarToGregorianSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_DateReport(benchmark::State& state) {
-  const nongli::RegionalSettings regional = nongli::RegionalSettings::Classic();
-  const nongli::Clock clock = [] { return Day(2024, 6, 1) + 0.5; };
+  const dialogue::LocaleDateSettings dates = dialogue::LocaleDateSettings::Classic();
+  const dialogue::Clock clock = [] { return Day(2024, 6, 1) + 0.5; };
   const TDateValue date = Day(2013, 5, 21);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    nongli::StringSink sink;
-    nongli::ConsoleWriter out(sink);
-    nongli::PrintDateReport(out, regional, clock, date, 2013, 5, 21);
+    dialogue::StringSink sink;
+    dialogue::ConsoleWriter out(sink);
+    dialogue::PrintDateReport(out, dates, clock, date, 2013, 5, 21);
     benchmark::DoNotOptimize(sink.Bytes().data());
   }
 }

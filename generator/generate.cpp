@@ -6,7 +6,7 @@
 //                                        DIR/include/nongli/vietnam_data.h,
 //                                        DIR/docs/near-midnight.md,
 //                                        DIR/tests/near_midnight.h and
-//                                        DIR/report/compiled_departures.h
+//                                        DIR/dialogue/report/compiled_departures.h
 //   nongli_generate --delta-t SECONDS    lists the month starts and term days that
 //                                        move when ΔT is SECONDS larger
 //   nongli_generate --observed-delta-t   lists the month starts and term days
@@ -953,7 +953,7 @@ int Run(int argc, char** argv) {
   Write(dir / "include/nongli/instant_data.h", InstantData(calendar));
   Write(dir / "docs/near-midnight.md", NearMidnightDoc(calendar));
   Write(dir / "tests/near_midnight.h", NearMidnightHeader(calendar));
-  Write(dir / "report/compiled_departures.h", CompiledDeparturesHeader(calendar));
+  Write(dir / "dialogue/report/compiled_departures.h", CompiledDeparturesHeader(calendar));
   timer.Lap("output");
   return 0;
 }

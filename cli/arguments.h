@@ -96,6 +96,6 @@ struct UsageError {
 [[nodiscard]] std::optional<std::chrono::month> ParseMonthName(std::string_view text);
 
 // A lunar date YEAR-MONTH-DAY (a leap month written L2, l2, 闰2 or 閏2) is
-// read by the library's nongli::ParseLunarDate (nongli/lunar.h).
+// read by the library's nongli::ParseLunarDate (nongli/lunar_text.h).
 
 }  // namespace nongli::cli

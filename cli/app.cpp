@@ -5,6 +5,7 @@
 #include <new>
 #include <variant>
 
+#include "cli/almanac_view.h"
 #include "cli/arguments.h"
 #include "cli/day_facts.h"
 #include "cli/day_text.h"
@@ -52,10 +53,13 @@ struct Writing {
 
 int Day(sys_days day, const Arguments& arguments, Writing writing, Output& out) {
   const DayFacts facts = FactsOf(day, writing.calendar);
+  const bool almanac = arguments.almanac && writing.calendar == CalendarChoice::kChinese;
   if (arguments.json) {
-    out.Json(DayJson(facts, writing.json) + "\n");
+    const std::string json = DayJson(facts, writing.json);
+    out.Json((almanac ? WithAlmanac(json, day) : json) + "\n");
   } else {
     out.Text(DayLines(facts, writing.text));
+    if (almanac) out.Text(AlmanacLines(day));
   }
   return 0;
 }
@@ -125,14 +129,16 @@ year_month MonthAt(long index) {
 }
 
 // The days of the months, one JSON object a line, a day at a time.
-void WriteJson(long first, long last, Script script, CalendarChoice calendar, Output& out) {
+void WriteJson(long first, long last, Script script, CalendarChoice calendar, bool almanac,
+               Output& out) {
   out.Json("[");
   bool any = false;
   for (long m = first; m <= last; ++m) {
     const year_month month = MonthAt(m);
     for (sys_days day{month / 1}; day <= sys_days{month / std::chrono::last};
          day += std::chrono::days{1}) {
-      out.Json((any ? ",\n" : "\n") + DayJson(FactsOf(day, calendar), script));
+      const std::string json = DayJson(FactsOf(day, calendar), script);
+      out.Json((any ? ",\n" : "\n") + (almanac ? WithAlmanac(json, day) : json));
       any = true;
     }
   }
@@ -192,6 +198,7 @@ void WriteGrid(long first, long last, const Arguments& arguments, const Context&
   // A whole year in the compact layout keeps its grid to one screen: the
   // marked days are listed below it, a month a line.
   options.lists_below = arguments.whole_year && options.layout == Layout::kCompact;
+  options.almanac = arguments.almanac && options.calendar == CalendarChoice::kChinese;
   const Appearance appearance = AppearanceFor(arguments.color, context);
   if (arguments.whole_year) {
     const auto shown = static_cast<int>(std::min(per_row, count));
@@ -238,7 +245,8 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
       return Usage(out, "the months asked for go beyond the years 1 to 9999");
   }
   if (arguments.json) {
-    WriteJson(first, last, writing.json, writing.calendar, out);
+    WriteJson(first, last, writing.json, writing.calendar,
+              arguments.almanac && writing.calendar == CalendarChoice::kChinese, out);
     return 0;
   }
   if (arguments.ics) {
@@ -380,6 +388,11 @@ std::string HelpText(Script script) {
          "                           months, terms and festivals, without China's\n"
          "                           holidays\n"
          "      --ics-days         --ics with the lunar date of every day\n"
+         "      --seasons          the almanac of the seasons (China's calendar): with\n"
+         "                           a day its pentad (七十二候), dog days, nines, plum\n"
+         "                           rains, day officer, sounds and empty branches,\n"
+         "                           in the text and the JSON; under a month the\n"
+         "                           pentads', dog days' and nines' first days\n"
          "  -h, --help             display this help and exit\n"
          "  -V, --version          output version information and exit\n"
          "\n"

@@ -76,6 +76,7 @@ void AppendOctal(std::string& out, unsigned char byte) {
 
 enum class Option {
   kAfter,
+  kAlmanac,
   kBefore,
   kColor,
   kColumns,
@@ -110,7 +111,7 @@ struct OptionRule {
   Option option;
 };
 
-constexpr std::array<OptionRule, 24> kOptions = {{
+constexpr std::array<OptionRule, 25> kOptions = {{
     {"after", 'A', Takes::kArgument, Option::kAfter},
     {"before", 'B', Takes::kArgument, Option::kBefore},
     {"calendar", 0, Takes::kArgument, Option::kCalendar},
@@ -128,6 +129,7 @@ constexpr std::array<OptionRule, 24> kOptions = {{
     {"months", 'n', Takes::kArgument, Option::kMonths},
     {"one", '1', Takes::kNothing, Option::kOne},
     {"script", 0, Takes::kArgument, Option::kScript},
+    {"seasons", 0, Takes::kNothing, Option::kAlmanac},
     {"sunday", 's', Takes::kNothing, Option::kSunday},
     {"three", '3', Takes::kNothing, Option::kThree},
     {"today", 'H', Takes::kArgument, Option::kHighlight},
@@ -342,6 +344,9 @@ struct Parser {
       }
       case Option::kJson:
         arguments.json = true;
+        break;
+      case Option::kAlmanac:
+        arguments.almanac = true;
         break;
       case Option::kIcs:
         arguments.ics = true;

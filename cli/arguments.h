@@ -65,6 +65,9 @@ struct Arguments {
   // every day (--ics-days).
   bool ics = false;
   bool ics_days = false;
+  // The almanac of the seasons (--seasons): the one-day view's lines, the
+  // starts in a month's list and, with --ics, events of their own.
+  bool almanac = false;
 };
 
 // A usage error: the message after "nongli-cal: ".

@@ -70,8 +70,8 @@ TEST(Pentads, NamesAndAKnownDay) {
   for (int n = 1; n <= 72; ++n) names.insert(*nongli::PentadName(n));
   EXPECT_EQ(names.size(), 72U);
   EXPECT_EQ(nongli::PentadName(1), "雁北乡");
-  EXPECT_EQ(nongli::PentadName(7), "东风解冻");   // 立春's first
-  EXPECT_EQ(nongli::PentadName(70), "蚯蚓结");    // 冬至's first
+  EXPECT_EQ(nongli::PentadName(7), "东风解冻");  // 立春's first
+  EXPECT_EQ(nongli::PentadName(70), "蚯蚓结");   // 冬至's first
   EXPECT_EQ(nongli::PentadName(0), std::nullopt);
   EXPECT_EQ(nongli::PentadName(73), std::nullopt);
   // 2024: 立春 02-04 16:27, its second pentad when the Sun is at 320°,
@@ -208,10 +208,11 @@ TEST(Anniversaries, EveryLeapMonthAndDayThirtyCase) {
     for (const bool leap : {false, true}) {
       for (const int day : {29, 30}) {
         for (const auto leap_policy : {MissingLeapMonth::Regular, MissingLeapMonth::Skip}) {
-          for (const auto day_policy : {MissingDay::LastDay, MissingDay::NextDay, MissingDay::Skip}) {
+          for (const auto day_policy :
+               {MissingDay::LastDay, MissingDay::NextDay, MissingDay::Skip}) {
             for (int year = nongli::kFirstYear; year < nongli::kLastYear; ++year) {
-              const auto a = nongli::Anniversary({2000, month, leap, day}, year,
-                                                 {leap_policy, day_policy});
+              const auto a =
+                  nongli::Anniversary({2000, month, leap, day}, year, {leap_policy, day_policy});
               const bool has_leap = nongli::LeapMonth(year) == month;
               const bool month_missing = leap && !has_leap;
               if (month_missing && leap_policy == MissingLeapMonth::Skip) {
@@ -240,8 +241,8 @@ TEST(Anniversaries, EveryLeapMonthAndDayThirtyCase) {
                 ASSERT_EQ(nongli::ToLunar(a->day - days{1}),
                           (nongli::LunarDate{year, month, in_leap, 29}));
               } else {
-                ASSERT_EQ(*back, (nongli::LunarDate{year, month, in_leap,
-                                                    day_missing ? *length : day}));
+                ASSERT_EQ(*back,
+                          (nongli::LunarDate{year, month, in_leap, day_missing ? *length : day}));
               }
             }
           }

@@ -1651,4 +1651,31 @@ TEST(CliScreenTest, YearInEightyColumns) {
 }
 
 }  // namespace
+// --seasons: the almanac of a day in the text and the JSON, and the first
+// days of the pentads, dog days and nines in a month's list; China's only.
+TEST(CliEndToEndTest, SeasonsOfADayAndAMonth) {
+  ExpectAnswer(Cal({"--seasons", "2024-07-20"}),
+               "2024-07-20 星期六 甲辰年 龙 六月十五\n"
+               "下个节日 七夕节 2024-08-10 (21天后)\n"
+               "下个节气 大暑 2024-07-22 (2天后)\n"
+               "候 鹰始鸷（小暑三候）第4天 · 初伏第6天\n"
+               "建除 满 · 纳音 覆灯火 路旁土 泉中水 · 旬空 午未\n");
+  const std::string json = Cal({"--seasons", "--json", "2024-12-21"}).out;
+  EXPECT_TRUE(json.ends_with(
+      R"("almanac":{"pentad":{"number":70,"name":"蚯蚓结","term":24,"place":1,"day":1,)"
+      R"("begins":"2024-12-21T09:20:33Z"},"dog_days":null,"nine":{"name":"一九","day":1},)"
+      R"("plum_rains":null,"day_officer":"危","sounds":{"year":"覆灯火","month":"涧下水",)"
+      R"("day":"天上火"},"empty_branches":"子丑"}})"
+      "\n"))
+      << json;
+  // Without the option, the day's answer is as before.
+  EXPECT_EQ(Cal({"--json", "2024-12-21"}).out.find("almanac"), std::string::npos);
+  const std::string july = Cal({"--seasons", "--layout=compact", "2024-07"}).out;
+  for (const char* start : {"12 蟋蟀居宇", "15 初伏", "17 鹰始鸷", "18 出梅", "25 中伏"}) {
+    EXPECT_NE(july.find(start), std::string::npos) << start << '\n' << july;
+  }
+  EXPECT_EQ(Cal({"--calendar=korean", "--seasons", "2024-07-20"}).out.find("候"),
+            std::string::npos);
+}
+
 }  // namespace nongli

@@ -43,26 +43,26 @@ inline constexpr int kPentadsPerTerm = 3;
 
 namespace detail {
 inline constexpr std::array<std::string_view, kPentads> kPentadNames = {
-    "雁北乡",   "鹊始巢",   "雉始雊",     "鸡始乳",     "征鸟厉疾",   "水泽腹坚",
-    "东风解冻", "蛰虫始振", "鱼陟负冰",   "獭祭鱼",     "候雁北",     "草木萌动",
-    "桃始华",   "仓庚鸣",   "鹰化为鸠",   "玄鸟至",     "雷乃发声",   "始电",
-    "桐始华",   "田鼠化为鴽", "虹始见",   "萍始生",     "鸣鸠拂其羽", "戴胜降于桑",
-    "蝼蝈鸣",   "蚯蚓出",   "王瓜生",     "苦菜秀",     "靡草死",     "麦秋至",
-    "螳螂生",   "鵙始鸣",   "反舌无声",   "鹿角解",     "蜩始鸣",     "半夏生",
-    "温风至",   "蟋蟀居宇", "鹰始鸷",     "腐草为萤",   "土润溽暑",   "大雨时行",
-    "凉风至",   "白露降",   "寒蝉鸣",     "鹰乃祭鸟",   "天地始肃",   "禾乃登",
-    "鸿雁来",   "玄鸟归",   "群鸟养羞",   "雷始收声",   "蛰虫坯户",   "水始涸",
-    "鸿雁来宾", "雀入大水为蛤", "菊有黄华", "豺乃祭兽",   "草木黄落",   "蛰虫咸俯",
-    "水始冰",   "地始冻",   "雉入大水为蜃", "虹藏不见", "天气上升地气下降", "闭塞而成冬",
-    "鹖鴠不鸣", "虎始交",   "荔挺出",     "蚯蚓结",     "麋角解",     "水泉动",
+    "雁北乡",   "鹊始巢",       "雉始雊",       "鸡始乳",   "征鸟厉疾",         "水泽腹坚",
+    "东风解冻", "蛰虫始振",     "鱼陟负冰",     "獭祭鱼",   "候雁北",           "草木萌动",
+    "桃始华",   "仓庚鸣",       "鹰化为鸠",     "玄鸟至",   "雷乃发声",         "始电",
+    "桐始华",   "田鼠化为鴽",   "虹始见",       "萍始生",   "鸣鸠拂其羽",       "戴胜降于桑",
+    "蝼蝈鸣",   "蚯蚓出",       "王瓜生",       "苦菜秀",   "靡草死",           "麦秋至",
+    "螳螂生",   "鵙始鸣",       "反舌无声",     "鹿角解",   "蜩始鸣",           "半夏生",
+    "温风至",   "蟋蟀居宇",     "鹰始鸷",       "腐草为萤", "土润溽暑",         "大雨时行",
+    "凉风至",   "白露降",       "寒蝉鸣",       "鹰乃祭鸟", "天地始肃",         "禾乃登",
+    "鸿雁来",   "玄鸟归",       "群鸟养羞",     "雷始收声", "蛰虫坯户",         "水始涸",
+    "鸿雁来宾", "雀入大水为蛤", "菊有黄华",     "豺乃祭兽", "草木黄落",         "蛰虫咸俯",
+    "水始冰",   "地始冻",       "雉入大水为蜃", "虹藏不见", "天气上升地气下降", "闭塞而成冬",
+    "鹖鴠不鸣", "虎始交",       "荔挺出",       "蚯蚓结",   "麋角解",           "水泉动",
 };
 
 // The instant of pentad 1..3 of term 1..24 of a Gregorian year 1899..2200.
 constexpr std::chrono::sys_seconds PentadInstantAt(int year, int term, int place) noexcept {
   const std::chrono::sys_seconds start = TermInstantAt(year, term);
   if (place == 1) return start;
-  const auto i = static_cast<std::size_t>(((year - kYearBase) * kSolarTerms + term - 1) * 2 +
-                                          place - 2);
+  const auto i =
+      static_cast<std::size_t>(((year - kYearBase) * kSolarTerms + term - 1) * 2 + place - 2);
   return start + std::chrono::seconds{Bytes24(&data::kPentads[i * data::kInstantBytes])};
 }
 
@@ -204,8 +204,10 @@ inline constexpr int kAutumnBegins = 15;    // 立秋
       detail::FirstStemFrom(detail::TermDay(year, detail::kSummerSolstice), detail::kGeng) +
       days{20};
   switch (period) {
-    case DogDays::Chufu: return chufu;
-    case DogDays::Zhongfu: return chufu + days{10};
+    case DogDays::Chufu:
+      return chufu;
+    case DogDays::Zhongfu:
+      return chufu + days{10};
     case DogDays::Mofu:
       return detail::FirstStemFrom(detail::TermDay(year, detail::kAutumnBegins), detail::kGeng);
   }
@@ -228,9 +230,12 @@ inline constexpr int kAutumnBegins = 15;    // 立秋
 // "初伏", "中伏", "末伏".
 [[nodiscard]] constexpr std::optional<std::string_view> DogDaysName(DogDays period) noexcept {
   switch (period) {
-    case DogDays::Chufu: return "初伏";
-    case DogDays::Zhongfu: return "中伏";
-    case DogDays::Mofu: return "末伏";
+    case DogDays::Chufu:
+      return "初伏";
+    case DogDays::Zhongfu:
+      return "中伏";
+    case DogDays::Mofu:
+      return "末伏";
   }
   return std::nullopt;
 }

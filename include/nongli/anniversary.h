@@ -44,7 +44,7 @@ struct AnniversaryPolicy {
 // policies.
 struct AnniversaryDay {
   std::chrono::sys_days day;
-  LunarDate date;            // the lunar date it is (the next month's 1st for NextDay)
+  LunarDate date;              // the lunar date it is (the next month's 1st for NextDay)
   bool regular_month = false;  // a leap month's date kept in the regular month
   bool moved_day = false;      // day 30 kept on the 29th or the next day
   friend constexpr bool operator==(const AnniversaryDay&, const AnniversaryDay&) = default;

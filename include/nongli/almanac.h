@@ -217,7 +217,11 @@ inline constexpr int kAutumnBegins = 15;    // 立秋
 // The dog days' period a day lies in, and its place in it; nothing outside.
 [[nodiscard]] constexpr std::optional<DogDayOf> DogDaysOn(std::chrono::sys_days day) noexcept {
   if (!detail::InRange(day)) return std::nullopt;
-  const int year = static_cast<int>(std::chrono::year_month_day{day}.year());
+  const std::chrono::year_month_day date{day};
+  // 初伏 begins on 07-11 at the earliest (夏至 on 06-21, a 庚 day) and 末伏
+  // ends by 08-26 (立秋 on 08-08, the day after a 庚 day, plus 9 + 9 days).
+  if (date.month() < std::chrono::July || date.month() > std::chrono::August) return std::nullopt;
+  const int year = static_cast<int>(date.year());
   const std::chrono::sys_days chufu = *DogDaysStart(year, DogDays::Chufu);
   const std::chrono::sys_days mofu = *DogDaysStart(year, DogDays::Mofu);
   if (day < chufu || day >= mofu + std::chrono::days{10}) return std::nullopt;
@@ -244,7 +248,12 @@ inline constexpr int kAutumnBegins = 15;    // 立秋
 // the 81 days.
 [[nodiscard]] constexpr std::optional<NineOf> NineOn(std::chrono::sys_days day) noexcept {
   if (!detail::InRange(day)) return std::nullopt;
-  int year = static_cast<int>(std::chrono::year_month_day{day}.year());
+  const std::chrono::year_month_day date{day};
+  // From 冬至 (12-21 to 12-23) 81 days reach 03-13 at the latest.
+  if (date.month() > std::chrono::March && date.month() < std::chrono::December) {
+    return std::nullopt;
+  }
+  int year = static_cast<int>(date.year());
   if (day < detail::TermDay(year, kSolarTerms)) --year;
   const auto since = static_cast<int>((day - detail::TermDay(year, kSolarTerms)).count());
   if (since >= 81) return std::nullopt;
@@ -281,7 +290,10 @@ struct PlumRainDay {
 };
 [[nodiscard]] constexpr std::optional<PlumRainDay> PlumRainOn(std::chrono::sys_days day) noexcept {
   if (!detail::InRange(day)) return std::nullopt;
-  const PlumRains p = *PlumRainsOf(static_cast<int>(std::chrono::year_month_day{day}.year()));
+  const std::chrono::year_month_day date{day};
+  // 入梅 after 芒种 (06-05 at the earliest), 出梅 by 07-20 (小暑 on 07-08).
+  if (date.month() < std::chrono::June || date.month() > std::chrono::July) return std::nullopt;
+  const PlumRains p = *PlumRainsOf(static_cast<int>(date.year()));
   if (day < p.begins || day > p.ends) return std::nullopt;
   return PlumRainDay{static_cast<int>((day - p.begins).count()) + 1, day == p.ends};
 }

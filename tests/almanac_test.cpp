@@ -251,11 +251,12 @@ TEST(Anniversaries, EveryLeapMonthAndDayThirtyCase) {
     }
   }
   EXPECT_GT(cases, 40000);
-  // 闰四月三十 of 2020: 2027 has no leap month and a 29-day 四月.
-  const auto a = nongli::Anniversary({2020, 4, true, 30}, 2027);
+  // 闰四月三十 of 2020: 2028 has no leap 四月 and a 29-day 四月.
+  const auto a = nongli::Anniversary({2020, 4, true, 30}, 2028);
   ASSERT_TRUE(a);
   EXPECT_TRUE(a->regular_month);
-  EXPECT_EQ(a->day, nongli::ToGregorian({2027, 4, false, *nongli::LunarMonthLength(2027, 4)}));
+  EXPECT_TRUE(a->moved_day);
+  EXPECT_EQ(a->day, nongli::ToGregorian({2028, 4, false, 29}));
   EXPECT_EQ(nongli::Anniversary({2020, 13, false, 1}, 2027), std::nullopt);
   EXPECT_EQ(nongli::Anniversary({2020, 1, false, 31}, 2027), std::nullopt);
   EXPECT_EQ(nongli::Anniversary({2020, 1, false, 1}, 2201), std::nullopt);

@@ -3,9 +3,9 @@
 // with a stated answer for a date the year lacks.  Part of no other header.
 //
 //   using namespace std::chrono;
-//   auto day = nongli::Anniversary({2020, 4, true, 30}, 2027);
-//   // 2027 has no leap 4th month: its regular 四月 has 29 days, so the
-//   // defaults give the 29th, 2027-06-03.
+//   auto day = nongli::Anniversary({2020, 4, true, 30}, 2028);
+//   // 2028 has no leap 4th month and its regular 四月 has 29 days: the
+//   // defaults give 四月廿九.
 #pragma once
 
 #if !defined(__cplusplus) || \

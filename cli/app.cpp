@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <new>
 #include <variant>
 
 #include "cli/almanac_view.h"
+#include "cli/anniversary_view.h"
 #include "cli/arguments.h"
 #include "cli/day_facts.h"
 #include "cli/day_text.h"
@@ -272,6 +274,31 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
   return 0;
 }
 
+// The anniversaries of --repeat and --repeat-file over --repeat-years.
+int Anniversaries(const Arguments& arguments, const Context& context, Output& out) {
+  if (!arguments.anniversary_years) return Usage(out, "--repeat needs --repeat-years=FIRST-LAST");
+  std::vector<AnniversaryArgument> list = arguments.anniversaries;
+  if (arguments.anniversary_file) {
+    std::ifstream in(*arguments.anniversary_file);
+    if (!in) return NoAnswer(out, "cannot read " + Quote(*arguments.anniversary_file));
+    if (const auto error = ReadAnniversaries(in, list)) {
+      return NoAnswer(out, Quote(*arguments.anniversary_file) + ":" + std::to_string(error->line) +
+                               ": not an anniversary: " + Quote(error->text));
+    }
+  }
+  const std::vector<AnniversaryLine> lines = AnniversaryLines(list, *arguments.anniversary_years);
+  if (arguments.json) {
+    out.Json(AnniversaryJson(lines));
+  } else if (arguments.ics) {
+    const auto stamp = Stamp(context);
+    if (const auto* error = std::get_if<std::string>(&stamp)) return NoAnswer(out, *error);
+    out.Calendar(AnniversaryCalendar(lines, std::get<std::chrono::sys_seconds>(stamp)));
+  } else {
+    out.Text(AnniversaryText(lines));
+  }
+  return 0;
+}
+
 int Answer(const std::vector<std::string>& args, const Context& context, Output& out) {
   const std::variant<Arguments, UsageError> parsed = ParseArguments(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) return Usage(out, error->message);
@@ -279,6 +306,9 @@ int Answer(const std::vector<std::string>& args, const Context& context, Output&
   const Writing writing{.text = arguments.script.value_or(context.script),
                         .json = arguments.script.value_or(Script::Simplified),
                         .calendar = arguments.calendar.value_or(context.calendar)};
+  if (!arguments.anniversaries.empty() || arguments.anniversary_file) {
+    return Anniversaries(arguments, context, out);
+  }
   switch (arguments.mode) {
     case Mode::kHelp:
       out.Text(HelpText(writing.text));
@@ -388,6 +418,13 @@ std::string HelpText(Script script) {
          "                           months, terms and festivals, without China's\n"
          "                           holidays\n"
          "      --ics-days         --ics with the lunar date of every day\n"
+         "      --repeat='DATE TITLE'  a lunar anniversary (2020-L4-30 外婆生日), any\n"
+         "                           number of times; --repeat-file=FILE one a line\n"
+         "                           (# begins a comment); --repeat-years=FIRST-LAST\n"
+         "                           the lunar years: their Gregorian days as text,\n"
+         "                           --json or --ics (a leap month's date in a year\n"
+         "                           without it in the regular month, a 30th in a\n"
+         "                           29-day month on the 29th)\n"
          "      --seasons          the almanac of the seasons (China's calendar): with\n"
          "                           a day its pentad (七十二候), dog days, nines, plum\n"
          "                           rains, day officer, sounds and empty branches,\n"

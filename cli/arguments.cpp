@@ -77,6 +77,9 @@ void AppendOctal(std::string& out, unsigned char byte) {
 enum class Option {
   kAfter,
   kAlmanac,
+  kRepeat,
+  kRepeatFile,
+  kRepeatYears,
   kBefore,
   kColor,
   kColumns,
@@ -111,7 +114,7 @@ struct OptionRule {
   Option option;
 };
 
-constexpr std::array<OptionRule, 25> kOptions = {{
+constexpr std::array<OptionRule, 28> kOptions = {{
     {"after", 'A', Takes::kArgument, Option::kAfter},
     {"before", 'B', Takes::kArgument, Option::kBefore},
     {"calendar", 0, Takes::kArgument, Option::kCalendar},
@@ -128,6 +131,9 @@ constexpr std::array<OptionRule, 25> kOptions = {{
     {"monday", 'm', Takes::kNothing, Option::kMonday},
     {"months", 'n', Takes::kArgument, Option::kMonths},
     {"one", '1', Takes::kNothing, Option::kOne},
+    {"repeat", 0, Takes::kArgument, Option::kRepeat},
+    {"repeat-file", 0, Takes::kArgument, Option::kRepeatFile},
+    {"repeat-years", 0, Takes::kArgument, Option::kRepeatYears},
     {"script", 0, Takes::kArgument, Option::kScript},
     {"seasons", 0, Takes::kNothing, Option::kAlmanac},
     {"sunday", 's', Takes::kNothing, Option::kSunday},
@@ -348,6 +354,24 @@ struct Parser {
       case Option::kAlmanac:
         arguments.almanac = true;
         break;
+      case Option::kRepeat: {
+        auto anniversary = ParseAnniversary(value);
+        if (!anniversary) return UsageError{"invalid anniversary " + Quote(value)};
+        arguments.anniversaries.push_back(std::move(*anniversary));
+        break;
+      }
+      case Option::kRepeatFile:
+        arguments.anniversary_file = std::string(value);
+        break;
+      case Option::kRepeatYears: {
+        const std::size_t dash = value.find('-');
+        const auto first = ParseYear(value.substr(0, dash));
+        const auto last =
+            dash == std::string_view::npos ? first : ParseYear(value.substr(dash + 1));
+        if (!first || !last || *last < *first) return UsageError{"invalid years " + Quote(value)};
+        arguments.anniversary_years = {static_cast<int>(*first), static_cast<int>(*last)};
+        break;
+      }
       case Option::kIcs:
         arguments.ics = true;
         break;
@@ -691,6 +715,19 @@ std::variant<Arguments, UsageError> ParseArguments(const std::vector<std::string
   if (settled()) return parser.arguments;
   if (auto error = parser.Settle()) return *error;
   return parser.arguments;
+}
+
+std::optional<AnniversaryArgument> ParseAnniversary(std::string_view text) {
+  const std::size_t space = text.find(' ');
+  const std::optional<LunarDate> date = ParseLunarDate(text.substr(0, space));
+  if (!date) return std::nullopt;
+  std::string title = space == std::string_view::npos ? "" : std::string(text.substr(space + 1));
+  while (!title.empty() && (title.front() == ' ' || title.front() == '\t')) title.erase(0, 1);
+  while (!title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r')) {
+    title.pop_back();
+  }
+  if (title.empty()) return std::nullopt;
+  return AnniversaryArgument{*date, std::move(title)};
 }
 
 }  // namespace nongli::cli

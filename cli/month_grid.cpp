@@ -391,8 +391,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       if (compact) {
         const std::optional<Entry> entry =
             CompactEntry(facts, std::to_string(shown), options.script);
-        const bool listed =
-            entry || mark || (options.almanac && !AlmanacStarts(date).empty());
+        const bool listed = entry || mark || (options.almanac && !AlmanacStarts(date).empty());
         const Style kind = entry ? entry->style : mark ? mark->style : Style::kPlain;
         numbers.push_back({Number(shown, options.julian ? "%3u" : "%2u"), today | kind});
         numbers.push_back({listed ? std::string(kMark) : " ", kind});
@@ -414,7 +413,9 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       for (Entry& entry : entries) legend.push_back({std::move(entry.text), entry.style});
       if (options.almanac) {
         for (const std::string& start : AlmanacStarts(date)) {
-          legend.push_back({(options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar)) + start});
+          legend.push_back(
+              {(options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar)) +
+               start});
         }
       }
       // Numbered in the year, the cell has no room for the mark: listed.

@@ -1678,4 +1678,26 @@ TEST(CliEndToEndTest, SeasonsOfADayAndAMonth) {
             std::string::npos);
 }
 
+// Lunar anniversaries: each in every lunar year asked for, the year's lunar
+// date beside it; a missing leap month or 30th by the library's defaults;
+// and the faults of the options.
+TEST(CliEndToEndTest, AnniversariesOverYears) {
+  ExpectAnswer(Cal({"--repeat=2020-L4-30 外婆生日", "--repeat=1990-8-30 爷爷忌日",
+                    "--repeat-years=2028-2029"}),
+               "2028-05-23 外婆生日 四月廿九 (闰四月三十)\n"
+               "2028-10-17 爷爷忌日 八月廿九 (八月三十)\n"
+               "2029-06-11 外婆生日 四月三十 (闰四月三十)\n"
+               "2029-10-07 爷爷忌日 八月三十\n");
+  const CliOutcome missing = Cal({"--repeat=2020-4-1 a"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err.rfind("nongli-cal: --repeat needs --repeat-years=FIRST-LAST\n", 0), 0U)
+      << missing.err;
+  EXPECT_EQ(Cal({"--repeat=2020-13-1 a", "--repeat-years=2027"}).status, 2);
+  EXPECT_EQ(Cal({"--repeat=2020-4-1", "--repeat-years=2027"}).status, 2);  // no title
+  EXPECT_EQ(Cal({"--repeat=2020-4-1 a", "--repeat-years=2030-2027"}).status, 2);
+  const CliOutcome unread = Cal({"--repeat-file=/nonexistent/nongli", "--repeat-years=2027"});
+  EXPECT_EQ(unread.status, 1);
+  EXPECT_EQ(unread.err, "nongli-cal: cannot read '/nonexistent/nongli'\n");
+}
+
 }  // namespace nongli

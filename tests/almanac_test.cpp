@@ -14,6 +14,7 @@
 
 #include "nongli/anniversary.h"
 #include "nongli/calendar.h"
+#include "nongli/solar_time.h"
 
 namespace {
 
@@ -260,6 +261,73 @@ TEST(Anniversaries, EveryLeapMonthAndDayThirtyCase) {
   EXPECT_EQ(nongli::Anniversary({2020, 13, false, 1}, 2027), std::nullopt);
   EXPECT_EQ(nongli::Anniversary({2020, 1, false, 31}, 2027), std::nullopt);
   EXPECT_EQ(nongli::Anniversary({2020, 1, false, 1}, 2201), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+using std::chrono::seconds;
+using std::chrono::sys_seconds;
+
+// The moment near `guess` at which the apparent solar time at `longitude`
+// reads `local` (seconds after the day's midnight on the day of `guess`).
+sys_seconds WhenLocal(sys_seconds guess, double longitude, seconds local) {
+  const sys_days day =
+      std::chrono::floor<days>(guess + *nongli::ApparentSolarOffset(guess, longitude));
+  sys_seconds t = sys_seconds{day} + local - *nongli::ApparentSolarOffset(guess, longitude);
+  for (int i = 0; i < 3; ++i)
+    t = sys_seconds{day} + local - *nongli::ApparentSolarOffset(t, longitude);
+  return t;
+}
+
+// The pillars of a place on both sides of each hour's boundary of its
+// apparent solar time, and of midnight and 23:00 for the day, over the years.
+TEST(PlacePillars, BothSidesOfTheApparentHours) {
+  for (const double longitude : {87.6, 116.4, 121.5, -74.0}) {
+    for (int year = 1901; year <= 2199; year += 7) {
+      const sys_seconds noon = sys_seconds{sys_days{std::chrono::year{year} / 3 / 10}} + 4h;
+      for (int hour = 1; hour < 23; hour += 2) {
+        const sys_seconds b = WhenLocal(noon, longitude, std::chrono::hours{hour});
+        const auto before = nongli::FourPillars(b - 1s, longitude);
+        const auto after = nongli::FourPillars(b, longitude);
+        ASSERT_TRUE(before && after);
+        ASSERT_EQ((after->hour - before->hour + 60) % 60, 1) << year << ' ' << hour;
+        ASSERT_EQ(after->hour % 12, (hour + 1) / 2 % 12) << year << ' ' << hour;
+        ASSERT_EQ(after->day, before->day);
+      }
+      // Midnight: the day turns (the default); 23:00: the 子 hour's stem is
+      // the next day's, and with DayBoundary::ZiHour the day too.
+      const sys_seconds midnight = WhenLocal(noon, longitude, std::chrono::hours{24});
+      const auto late = nongli::FourPillars(midnight - 1s, longitude);
+      const auto next = nongli::FourPillars(midnight, longitude);
+      ASSERT_EQ((next->day - late->day + 60) % 60, 1);
+      ASSERT_EQ(next->hour, late->hour);  // the same 子 hour
+      const sys_seconds eleven = WhenLocal(noon, longitude, std::chrono::hours{23});
+      using nongli::DayBoundary;
+      const auto z_before = nongli::FourPillars(eleven - 1s, longitude, DayBoundary::ZiHour);
+      const auto z_after = nongli::FourPillars(eleven, longitude, DayBoundary::ZiHour);
+      ASSERT_EQ((z_after->day - z_before->day + 60) % 60, 1);
+      ASSERT_EQ(nongli::FourPillars(eleven, longitude)->day, z_before->day);
+      ASSERT_EQ(z_after->day, next->day);
+    }
+  }
+  EXPECT_EQ(nongli::FourPillars(sys_seconds{sys_days{2024y / 2 / 4}}, 181.0), std::nullopt);
+}
+
+// At 120° E the place's clock is UTC+8's plus the equation of time: the
+// pillars agree with FourPillars' but within the equation's reach of an
+// hour's boundary.  The equation itself is checked against astronomy-engine
+// (tests/solar_time_crosscheck.js).
+TEST(PlacePillars, At120EastTheClockPlusTheEquation) {
+  const auto eot = nongli::EquationOfTime(sys_seconds{sys_days{2024y / 11 / 3}} + 4h);
+  ASSERT_TRUE(eot);
+  EXPECT_NEAR(eot->count(), 16 * 60 + 25, 10);  // November's maximum, +16 min 25 s
+  // 2024-11-03 00:10 UTC+8 is 00:26 apparent at 120° E: still 子, same day;
+  // 23:50 UTC+8 on 11-02 is 00:06 on 11-03 apparent: the next day.
+  const sys_seconds t = sys_seconds{sys_days{2024y / 11 / 2}} + 15h + 50min;
+  EXPECT_EQ(nongli::FourPillars(t, 120.0)->day, nongli::FourPillars(t + 1h)->day);
+  EXPECT_NE(nongli::FourPillars(t, 120.0)->day, nongli::FourPillars(t)->day);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cli/ics_events.h"
 #include "cli/json.h"
 #include "cli/month_grid.h"
+#include "cli/pillars_view.h"
 #include "nongli/calendar.h"
 #include "nongli/korea.h"
 #include "nongli/version.h"
@@ -309,6 +310,19 @@ int Answer(const std::vector<std::string>& args, const Context& context, Output&
   if (!arguments.anniversaries.empty() || arguments.anniversary_file) {
     return Anniversaries(arguments, context, out);
   }
+  if (arguments.pillars) {
+    const auto answer =
+        arguments.json ? PillarsJson(*arguments.pillars, arguments.longitude, arguments.zi_hour)
+                       : PillarsText(*arguments.pillars, arguments.longitude, arguments.zi_hour);
+    if (!answer)
+      return NoAnswer(out, "the moment is outside the calendar's range (" + RangeText() + ")");
+    if (arguments.json) {
+      out.Json(*answer);
+    } else {
+      out.Text(*answer);
+    }
+    return 0;
+  }
   switch (arguments.mode) {
     case Mode::kHelp:
       out.Text(HelpText(writing.text));
@@ -425,6 +439,11 @@ std::string HelpText(Script script) {
          "                           --json or --ics (a leap month's date in a year\n"
          "                           without it in the regular month, a 30th in a\n"
          "                           29-day month on the 29th)\n"
+         "      --pillars=YYYY-MM-DDTHH:MM  the four pillars of a moment (Beijing\n"
+         "                           time) and their sounds; --longitude=DEG (east\n"
+         "                           positive) the day and hour at that place's\n"
+         "                           apparent solar time; --zi-hour the day turning\n"
+         "                           at 23:00\n"
          "      --seasons          the almanac of the seasons (China's calendar): with\n"
          "                           a day its pentad (七十二候), dog days, nines, plum\n"
          "                           rains, day officer, sounds and empty branches,\n"

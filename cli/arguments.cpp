@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "cli/pillars_view.h"
+
 namespace nongli::cli {
 
 namespace {
@@ -80,6 +82,9 @@ enum class Option {
   kRepeat,
   kRepeatFile,
   kRepeatYears,
+  kPillars,
+  kLongitude,
+  kZiHour,
   kBefore,
   kColor,
   kColumns,
@@ -114,7 +119,7 @@ struct OptionRule {
   Option option;
 };
 
-constexpr std::array<OptionRule, 28> kOptions = {{
+constexpr std::array<OptionRule, 31> kOptions = {{
     {"after", 'A', Takes::kArgument, Option::kAfter},
     {"before", 'B', Takes::kArgument, Option::kBefore},
     {"calendar", 0, Takes::kArgument, Option::kCalendar},
@@ -131,11 +136,14 @@ constexpr std::array<OptionRule, 28> kOptions = {{
     {"monday", 'm', Takes::kNothing, Option::kMonday},
     {"months", 'n', Takes::kArgument, Option::kMonths},
     {"one", '1', Takes::kNothing, Option::kOne},
+    {"longitude", 0, Takes::kArgument, Option::kLongitude},
+    {"pillars", 0, Takes::kArgument, Option::kPillars},
     {"repeat", 0, Takes::kArgument, Option::kRepeat},
     {"repeat-file", 0, Takes::kArgument, Option::kRepeatFile},
     {"repeat-years", 0, Takes::kArgument, Option::kRepeatYears},
     {"script", 0, Takes::kArgument, Option::kScript},
     {"seasons", 0, Takes::kNothing, Option::kAlmanac},
+    {"zi-hour", 0, Takes::kNothing, Option::kZiHour},
     {"sunday", 's', Takes::kNothing, Option::kSunday},
     {"three", '3', Takes::kNothing, Option::kThree},
     {"today", 'H', Takes::kArgument, Option::kHighlight},
@@ -360,6 +368,21 @@ struct Parser {
         arguments.anniversaries.push_back(std::move(*anniversary));
         break;
       }
+      case Option::kPillars: {
+        const auto moment = ParseBeijingMoment(value);
+        if (!moment) return UsageError{"invalid moment " + Quote(value)};
+        arguments.pillars = *moment;
+        break;
+      }
+      case Option::kLongitude: {
+        const auto longitude = ParseLongitude(value);
+        if (!longitude) return UsageError{"invalid longitude " + Quote(value)};
+        arguments.longitude = *longitude;
+        break;
+      }
+      case Option::kZiHour:
+        arguments.zi_hour = true;
+        break;
       case Option::kRepeatFile:
         arguments.anniversary_file = std::string(value);
         break;

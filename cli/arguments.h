@@ -81,6 +81,11 @@ struct Arguments {
   std::vector<AnniversaryArgument> anniversaries;
   std::optional<std::string> anniversary_file;
   std::optional<std::pair<int, int>> anniversary_years;
+  // The four pillars of a moment (--pillars, Beijing time), at a place's
+  // apparent solar time (--longitude), the day turning at 23:00 (--zi-hour).
+  std::optional<std::chrono::sys_seconds> pillars;
+  std::optional<double> longitude;
+  bool zi_hour = false;
 };
 
 // A usage error: the message after "nongli-cal: ".

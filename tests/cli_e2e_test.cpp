@@ -1700,4 +1700,27 @@ TEST(CliEndToEndTest, AnniversariesOverYears) {
   EXPECT_EQ(unread.err, "nongli-cal: cannot read '/nonexistent/nongli'\n");
 }
 
+// --pillars: a moment in Beijing time; with --longitude the day and hour at
+// the place's apparent solar time.  2024-11-02 23:50 at 120° E is 00:06 the
+// next day apparent (the equation of time is +16 min): the next day's
+// pillar, the 子 hour; without the longitude still 11-02's 子 hour at 23:50.
+TEST(CliEndToEndTest, PillarsOfAMomentAndAPlace) {
+  ExpectAnswer(Cal({"--pillars=2024-11-02T23:50", "--longitude=120"}),
+               "真太阳时 2024-11-03 00:06:27\n"
+               "甲辰 甲戌 辛未 戊子\n"
+               "纳音 覆灯火 山头火 路旁土 霹雳火\n");
+  ExpectAnswer(Cal({"--pillars=2024-11-02T23:50"}),
+               "甲辰 甲戌 庚午 戊子\n"
+               "纳音 覆灯火 山头火 路旁土 霹雳火\n");
+  ExpectAnswer(Cal({"--pillars=2024-11-02T23:50", "--zi-hour"}),
+               "甲辰 甲戌 辛未 戊子\n"
+               "纳音 覆灯火 山头火 路旁土 霹雳火\n");
+  EXPECT_TRUE(Cal({"--json", "--pillars=2024-11-02T23:50", "--longitude=120"})
+                  .out.ends_with(R"("apparent_solar_time":"2024-11-03 00:06:27"})"
+                                 "\n"));
+  EXPECT_EQ(Cal({"--pillars=2024-11-02T23:50", "--longitude=181"}).status, 2);
+  EXPECT_EQ(Cal({"--pillars=2024-11-02 23:50"}).status, 2);
+  EXPECT_EQ(Cal({"--pillars=1899-12-31T12:00"}).status, 1);
+}
+
 }  // namespace nongli

@@ -235,6 +235,10 @@ TEST(Anniversaries, EveryLeapMonthAndDayThirtyCase) {
               ++cases;
               const auto back = nongli::ToLunar(a->day);
               ASSERT_EQ(*back, a->date);
+              // The defaults are lunar arithmetic's rule (Normalize).
+              if (leap_policy == MissingLeapMonth::Regular && day_policy == MissingDay::LastDay) {
+                ASSERT_EQ(a->date, nongli::Normalize({year, month, leap, day}));
+              }
               ASSERT_EQ(a->regular_month, month_missing);
               ASSERT_EQ(a->moved_day, day_missing);
               if (day_missing && day_policy == MissingDay::NextDay) {

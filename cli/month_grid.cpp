@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "cli/almanac_view.h"
 #include "cli/holiday_table.h"
 #include "platform/text/locale_text.h"
 
@@ -275,6 +276,12 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
     std::optional<Entry> entry = CompactEntry(facts, std::to_string(shown), options.script);
     const std::optional<Span> mark = HolidayMark(facts);
     if (entry && mark) entry->text += " " + mark->text;
+    if (options.almanac) {
+      for (const std::string& start : AlmanacStarts(date)) {
+        if (!entry) entry = Entry{std::to_string(shown), Style::kPlain};
+        entry->text += " " + start;
+      }
+    }
     if (!entry && mark && !facts.holiday) entry = Entry{std::to_string(shown) + " 班", mark->style};
     if (entry) {
       days_off.Flush(entries);
@@ -400,7 +407,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       if (compact) {
         const std::optional<Entry> entry =
             CompactEntry(facts, std::to_string(shown), options.script);
-        const bool listed = entry || mark;
+        const bool listed = entry || mark || (options.almanac && !AlmanacStarts(date).empty());
         const Style kind = entry ? entry->style : mark ? mark->style : Style::kPlain;
         numbers.push_back({Number(shown, options.julian ? "%3u" : "%2u"), today | kind});
         numbers.push_back({listed ? std::string(kMark) : " ", kind});
@@ -420,6 +427,13 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
                   options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar),
                   options.script, entries);
       for (Entry& entry : entries) legend.push_back({std::move(entry.text), entry.style});
+      if (options.almanac) {
+        for (const std::string& start : AlmanacStarts(date)) {
+          legend.push_back(
+              {(options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar)) +
+               start});
+        }
+      }
       // Numbered in the year, the cell has no room for the mark: listed.
       if (mark && options.julian)
         legend.push_back({std::to_string(shown) + " " + mark->text, mark->style});

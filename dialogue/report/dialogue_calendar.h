@@ -1,6 +1,6 @@
 // The dialogue's calendar: the library's calendar over the years of the
 // compiled tables (1901 to 2050), with the days where those tables depart
-// from it (report/compiled_departures.h, generated from the tables): two
+// from it (dialogue/report/compiled_departures.h, generated from the tables): two
 // lunar months and a few solar-term days.  The report's operations answer
 // from here and nowhere else, so that the program's output stays as it always
 // was.

@@ -9,6 +9,7 @@
 #include "cli/almanac_view.h"
 #include "cli/anniversary_view.h"
 #include "cli/arguments.h"
+#include "cli/calendar_view.h"
 #include "cli/day_facts.h"
 #include "cli/day_text.h"
 #include "cli/holiday_table.h"
@@ -18,9 +19,7 @@
 #include "cli/month_grid.h"
 #include "cli/pillars_view.h"
 #include "nongli/calendar.h"
-#include "nongli/korea.h"
 #include "nongli/version.h"
-#include "nongli/vietnam.h"
 
 namespace nongli::cli {
 
@@ -83,28 +82,9 @@ std::string Ordinal(int n) {
   return std::to_string(n) + suffix;
 }
 
-// The queries of the calendar chosen.
-struct Queries {
-  std::optional<sys_days> (*to_gregorian)(const LunarDate&) noexcept;
-  std::optional<int> (*month_length)(int, int, bool) noexcept;
-  std::optional<int> (*leap_month)(int) noexcept;
-};
-
-Queries QueriesOf(CalendarChoice calendar) {
-  switch (calendar) {
-    case CalendarChoice::kKorean:
-      return {korea::ToGregorian, korea::LunarMonthLength, korea::LeapMonth};
-    case CalendarChoice::kVietnamese:
-      return {vietnam::ToGregorian, vietnam::LunarMonthLength, vietnam::LeapMonth};
-    case CalendarChoice::kChinese:
-      break;
-  }
-  return {ToGregorian, LunarMonthLength, LeapMonth};
-}
-
 int LunarDay(const Arguments& arguments, Writing writing, Output& out) {
   const LunarDate& lunar = arguments.lunar;
-  const Queries calendar = QueriesOf(writing.calendar);
+  const CalendarView& calendar = ViewOf(writing.calendar);
   if (const std::optional<sys_days> day = calendar.to_gregorian(lunar)) {
     return Day(*day, arguments, writing, out);
   }

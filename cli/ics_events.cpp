@@ -254,8 +254,16 @@ std::optional<std::pair<std::string_view, std::string_view>> VietnameseFestivalO
   return std::nullopt;
 }
 
-static_assert(std::size(korea::detail::kFestivals) == kKoreanFestivalKeys.size());
-static_assert(std::size(vietnam::detail::kFestivals) == kVietnameseFestivalKeys.size());
+static_assert(std::size(KoreanCalendar::rules_type::kFestivals) == kKoreanFestivalKeys.size());
+static_assert(std::size(VietnameseCalendar::rules_type::kFestivals) ==
+              kVietnameseFestivalKeys.size());
+
+// The offset of a calendar's days at s seconds since 1970, as the calendar
+// type gives it.
+template <class Calendar>
+std::int64_t OffsetAt(std::int64_t s) {
+  return Calendar::DayOffsetAt(std::chrono::sys_seconds{std::chrono::seconds{s}}).count();
+}
 
 Regional RegionalOf(CalendarChoice calendar) {
   if (calendar == CalendarChoice::kKorean) {
@@ -266,7 +274,7 @@ Regional RegionalOf(CalendarChoice calendar) {
             korea::LunarMonthLength,
             korea::SolarTermName,
             KoreanFestivalOn,
-            korea::detail::CalendarOffsetAt};
+            OffsetAt<KoreanCalendar>};
   }
   return {kVietnameseWords,
           calendar,
@@ -275,7 +283,7 @@ Regional RegionalOf(CalendarChoice calendar) {
           vietnam::LunarMonthLength,
           vietnam::SolarTermName,
           VietnameseFestivalOn,
-          vietnam::detail::CalendarOffsetAt};
+          OffsetAt<VietnameseCalendar>};
 }
 
 // A lunar year and a month or date of it, as the calendar writes them:

@@ -56,7 +56,7 @@ struct Writing {
 
 int Day(sys_days day, const Arguments& arguments, Writing writing, Output& out) {
   const DayFacts facts = FactsOf(day, writing.calendar);
-  const bool almanac = arguments.almanac && writing.calendar == CalendarChoice::kChinese;
+  const bool almanac = arguments.almanac && ViewOf(writing.calendar).china;
   if (arguments.json) {
     const std::string json = DayJson(facts, writing.json);
     out.Json((almanac ? WithAlmanac(json, day) : json) + "\n");
@@ -182,7 +182,7 @@ void WriteGrid(long first, long last, const Arguments& arguments, const Context&
   // A whole year in the compact layout keeps its grid to one screen: the
   // marked days are listed below it, a month a line.
   options.lists_below = arguments.whole_year && options.layout == Layout::kCompact;
-  options.almanac = arguments.almanac && options.calendar == CalendarChoice::kChinese;
+  options.almanac = arguments.almanac && ViewOf(options.calendar).china;
   const Appearance appearance = AppearanceFor(arguments.color, context);
   if (arguments.whole_year) {
     const auto shown = static_cast<int>(std::min(per_row, count));
@@ -230,7 +230,7 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
   }
   if (arguments.json) {
     WriteJson(first, last, writing.json, writing.calendar,
-              arguments.almanac && writing.calendar == CalendarChoice::kChinese, out);
+              arguments.almanac && ViewOf(writing.calendar).china, out);
     return 0;
   }
   if (arguments.ics) {

@@ -1,4 +1,5 @@
 #include "cli/ics_events.h"
+#include "cli/calendar_view.h"
 
 #include <algorithm>
 #include <array>
@@ -362,7 +363,7 @@ std::vector<ical::Event> RegionalEventsOn(sys_days day, const IcsOptions& option
 }  // namespace
 
 std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_days from) {
-  if (options.calendar != CalendarChoice::kChinese) return RegionalEventsOn(day, options);
+  if (!ViewOf(options.calendar).china) return RegionalEventsOn(day, options);
   std::vector<ical::Event> events;
   const std::optional<LunarDate> lunar = ToLunar(day);
   if (!lunar) return events;

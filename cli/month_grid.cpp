@@ -280,7 +280,7 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
 // compact month.
 void NoteUnpublished(year_month month, const GridOptions& options, std::vector<Span>& legend) {
   const int year = static_cast<int>(month.year());
-  if (options.calendar != CalendarChoice::kChinese || year < kLawFirstYear || year > kLawLastYear ||
+  if (!ViewOf(options.calendar).china || year < kLawFirstYear || year > kLawLastYear ||
       HolidayYearPublished(Holidays(), year)) {
     return;
   }
@@ -304,7 +304,7 @@ int MonthsPerRow(int columns, const GridOptions& options) {
 
 std::optional<DayLabel> LabelOf(const DayFacts& facts, Script script) {
   if (!facts.lunar) return std::nullopt;
-  if (facts.calendar != CalendarChoice::kChinese) return OtherLabelOf(facts, script);
+  if (!ViewOf(facts.calendar).china) return OtherLabelOf(facts, script);
   if (facts.festival) {
     return DayLabel{FirstCharacters(Name(*facts.festival, script), 2), Style::kFestival};
   }

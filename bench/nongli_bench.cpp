@@ -24,20 +24,22 @@
 #include <string>
 #include <vector>
 
-#include "console/report.h"
+#include "dialogue/console/report.h"
+#include "dialogue/report/dialogue_calendar.h"
+#include "dialogue/report/lunar_search.h"
+#include "dialogue/report/operations.h"
+#include "nongli/almanac.h"
+#include "nongli/anniversary.h"
 #include "nongli/batch.h"
 #include "nongli/calendar.h"
 #include "nongli/holidays.h"
-#include "report/dialogue_calendar.h"
-#include "report/lunar_search.h"
-#include "report/operations.h"
 
 namespace {
 
-using nongli::TDateValue;
+using dialogue::TDateValue;
 
 TDateValue Day(int year, int month, int day) {
-  return nongli::DateValueOf(std::chrono::year{year} / month / day);
+  return dialogue::DateValueOf(std::chrono::year{year} / month / day);
 }
 
 // The days of the dialogue's compiled table, 1901..2050.
@@ -90,6 +92,48 @@ BENCHMARK(BM_ToLunarInOrder)->Unit(benchmark::kMicrosecond);
 
 void BM_ToLunarRandom(benchmark::State& state) { ToLunarOver(state, DaysShuffled()); }
 BENCHMARK(BM_ToLunarRandom)->Unit(benchmark::kMicrosecond);
+
+// The almanac's queries, each over every day in random order, against
+// ToLunar's random order in the same run.
+template <typename Query>
+void AlmanacOver(benchmark::State& state, Query query) {
+  const std::vector<std::chrono::sys_days> days = DaysShuffled();
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (const std::chrono::sys_days d : days) benchmark::DoNotOptimize(query(d));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
+}
+void BM_AlmanacPentad(benchmark::State& state) {
+  AlmanacOver(state, [](std::chrono::sys_days d) { return nongli::PentadOn(d); });
+}
+BENCHMARK(BM_AlmanacPentad)->Unit(benchmark::kMicrosecond);
+void BM_AlmanacDogDays(benchmark::State& state) {
+  AlmanacOver(state, [](std::chrono::sys_days d) { return nongli::DogDaysOn(d); });
+}
+BENCHMARK(BM_AlmanacDogDays)->Unit(benchmark::kMicrosecond);
+void BM_AlmanacNine(benchmark::State& state) {
+  AlmanacOver(state, [](std::chrono::sys_days d) { return nongli::NineOn(d); });
+}
+BENCHMARK(BM_AlmanacNine)->Unit(benchmark::kMicrosecond);
+void BM_AlmanacPlumRain(benchmark::State& state) {
+  AlmanacOver(state, [](std::chrono::sys_days d) { return nongli::PlumRainOn(d); });
+}
+BENCHMARK(BM_AlmanacPlumRain)->Unit(benchmark::kMicrosecond);
+void BM_AlmanacDayOfficer(benchmark::State& state) {
+  AlmanacOver(state, [](std::chrono::sys_days d) { return nongli::DayOfficer(d); });
+}
+BENCHMARK(BM_AlmanacDayOfficer)->Unit(benchmark::kMicrosecond);
+void BM_AlmanacEmptyBranches(benchmark::State& state) {
+  AlmanacOver(state, [](std::chrono::sys_days d) { return nongli::DayEmptyBranches(d); });
+}
+BENCHMARK(BM_AlmanacEmptyBranches)->Unit(benchmark::kMicrosecond);
+void BM_AlmanacAnniversary(benchmark::State& state) {
+  AlmanacOver(state, [](std::chrono::sys_days d) {
+    const auto year = static_cast<int>(std::chrono::year_month_day{d}.year());
+    return nongli::Anniversary({2020, 4, true, 30}, year);
+  });
+}
+BENCHMARK(BM_AlmanacAnniversary)->Unit(benchmark::kMicrosecond);
 
 // The limit: every day's lunar date in a plain array made at start-up, four
 // bytes a day (lunar year since 1899 in bits 10-18, leap in bit 9, month in
@@ -197,12 +241,12 @@ BENCHMARK(BM_ColumnCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_DialogueCalendar(benchmark::State& state) {
   std::vector<std::chrono::sys_days> days;
-  for (auto d = nongli::dialogue::kFirstDay; d <= nongli::dialogue::kLastDay;
+  for (auto d = dialogue::tables::kFirstDay; d <= dialogue::tables::kLastDay;
        d += std::chrono::days{1}) {
     days.push_back(d);
   }
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    for (const std::chrono::sys_days d : days) Use(nongli::dialogue::ToLunar(d));
+    for (const std::chrono::sys_days d : days) Use(dialogue::tables::ToLunar(d));
   }
   state.SetItemsProcessed(state.iterations() * kTableDays);
 }
@@ -248,7 +292,7 @@ void BM_LunarToGregorianSearch(benchmark::State& state) {
   }
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (const Target& t : targets) {
-      benchmark::DoNotOptimize(nongli::LunarToGregorian(t.year, t.month, t.day));
+      benchmark::DoNotOptimize(dialogue::LunarToGregorian(t.year, t.month, t.day));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(targets.size()));
@@ -256,13 +300,13 @@ void BM_LunarToGregorianSearch(benchmark::State& state) {
 BENCHMARK(BM_LunarToGregorianSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_DateReport(benchmark::State& state) {
-  const nongli::RegionalSettings regional = nongli::RegionalSettings::Classic();
-  const nongli::Clock clock = [] { return Day(2024, 6, 1) + 0.5; };
+  const dialogue::LocaleDateSettings dates = dialogue::LocaleDateSettings::Classic();
+  const dialogue::Clock clock = [] { return Day(2024, 6, 1) + 0.5; };
   const TDateValue date = Day(2013, 5, 21);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    nongli::StringSink sink;
-    nongli::ConsoleWriter out(sink);
-    nongli::PrintDateReport(out, regional, clock, date, 2013, 5, 21);
+    dialogue::StringSink sink;
+    dialogue::ConsoleWriter out(sink);
+    dialogue::PrintDateReport(out, dates, clock, date, 2013, 5, 21);
     benchmark::DoNotOptimize(sink.Bytes().data());
   }
 }
@@ -400,6 +444,16 @@ int main(int argc, char** argv) {
         dialogue, dialogue / limit_in_order);
     std::printf("| the dialogue's whole 24-line report, in memory | %.2f µs | |\n", report);
     std::printf("| the calendar's data | %zu bytes | |\n", nongli::kCalendarDataBytes);
+  }
+  if (random > 0) {
+    std::printf("\n| the almanac, every day in random order | this machine | ratio to ToLunar |\n");
+    std::printf("|---|---|---|\n");
+    for (const char* name :
+         {"BM_AlmanacPentad", "BM_AlmanacDogDays", "BM_AlmanacNine", "BM_AlmanacPlumRain",
+          "BM_AlmanacDayOfficer", "BM_AlmanacEmptyBranches", "BM_AlmanacAnniversary"}) {
+      const double t = per(name, 1e3, kDays);
+      if (t > 0) std::printf("| %s | %.2f ns a day | %.2f× |\n", name, t, t / random);
+    }
   }
   const double loop_in_order = per("BM_ColumnLoopInOrder", 1e3, kDays);
   const double batch_in_order = per("BM_ColumnBatchInOrder", 1e3, kDays);

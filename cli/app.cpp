@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <new>
 #include <variant>
 
+#include "cli/almanac_view.h"
+#include "cli/anniversary_view.h"
 #include "cli/arguments.h"
+#include "cli/calendar_view.h"
 #include "cli/day_facts.h"
 #include "cli/day_text.h"
 #include "cli/holiday_table.h"
@@ -13,10 +17,9 @@
 #include "cli/ics_events.h"
 #include "cli/json.h"
 #include "cli/month_grid.h"
+#include "cli/pillars_view.h"
 #include "nongli/calendar.h"
-#include "nongli/korea.h"
 #include "nongli/version.h"
-#include "nongli/vietnam.h"
 
 namespace nongli::cli {
 
@@ -53,10 +56,13 @@ struct Writing {
 
 int Day(sys_days day, const Arguments& arguments, Writing writing, Output& out) {
   const DayFacts facts = FactsOf(day, writing.calendar);
+  const bool almanac = arguments.almanac && ViewOf(writing.calendar).china;
   if (arguments.json) {
-    out.Json(DayJson(facts, writing.json) + "\n");
+    const std::string json = DayJson(facts, writing.json);
+    out.Json((almanac ? WithAlmanac(json, day) : json) + "\n");
   } else {
     out.Text(DayLines(facts, writing.text));
+    if (almanac) out.Text(AlmanacLines(day));
   }
   return 0;
 }
@@ -76,28 +82,9 @@ std::string Ordinal(int n) {
   return std::to_string(n) + suffix;
 }
 
-// The queries of the calendar chosen.
-struct Queries {
-  std::optional<sys_days> (*to_gregorian)(const LunarDate&) noexcept;
-  std::optional<int> (*month_length)(int, int, bool) noexcept;
-  std::optional<int> (*leap_month)(int) noexcept;
-};
-
-Queries QueriesOf(CalendarChoice calendar) {
-  switch (calendar) {
-    case CalendarChoice::kKorean:
-      return {korea::ToGregorian, korea::LunarMonthLength, korea::LeapMonth};
-    case CalendarChoice::kVietnamese:
-      return {vietnam::ToGregorian, vietnam::LunarMonthLength, vietnam::LeapMonth};
-    case CalendarChoice::kChinese:
-      break;
-  }
-  return {ToGregorian, LunarMonthLength, LeapMonth};
-}
-
 int LunarDay(const Arguments& arguments, Writing writing, Output& out) {
   const LunarDate& lunar = arguments.lunar;
-  const Queries calendar = QueriesOf(writing.calendar);
+  const CalendarView& calendar = ViewOf(writing.calendar);
   if (const std::optional<sys_days> day = calendar.to_gregorian(lunar)) {
     return Day(*day, arguments, writing, out);
   }
@@ -126,14 +113,16 @@ year_month MonthAt(long index) {
 }
 
 // The days of the months, one JSON object a line, a day at a time.
-void WriteJson(long first, long last, Script script, CalendarChoice calendar, Output& out) {
+void WriteJson(long first, long last, Script script, CalendarChoice calendar, bool almanac,
+               Output& out) {
   out.Json("[");
   bool any = false;
   for (long m = first; m <= last; ++m) {
     const year_month month = MonthAt(m);
     for (sys_days day{month / 1}; day <= sys_days{month / std::chrono::last};
          day += std::chrono::days{1}) {
-      out.Json((any ? ",\n" : "\n") + DayJson(FactsOf(day, calendar), script));
+      const std::string json = DayJson(FactsOf(day, calendar), script);
+      out.Json((any ? ",\n" : "\n") + (almanac ? WithAlmanac(json, day) : json));
       any = true;
     }
   }
@@ -193,6 +182,7 @@ void WriteGrid(long first, long last, const Arguments& arguments, const Context&
   // A whole year in the compact layout keeps its grid to one screen: the
   // marked days are listed below it, a month a line.
   options.lists_below = arguments.whole_year && options.layout == Layout::kCompact;
+  options.almanac = arguments.almanac && ViewOf(options.calendar).china;
   const Appearance appearance = AppearanceFor(arguments.color, context);
   if (arguments.whole_year) {
     const auto shown = static_cast<int>(std::min(per_row, count));
@@ -239,7 +229,8 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
       return Usage(out, "the months asked for go beyond the years 1 to 9999");
   }
   if (arguments.json) {
-    WriteJson(first, last, writing.json, writing.calendar, out);
+    WriteJson(first, last, writing.json, writing.calendar,
+              arguments.almanac && ViewOf(writing.calendar).china, out);
     return 0;
   }
   if (arguments.ics) {
@@ -265,6 +256,31 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
   return 0;
 }
 
+// The anniversaries of --repeat and --repeat-file over --repeat-years.
+int Anniversaries(const Arguments& arguments, const Context& context, Output& out) {
+  if (!arguments.anniversary_years) return Usage(out, "--repeat needs --repeat-years=FIRST-LAST");
+  std::vector<AnniversaryArgument> list = arguments.anniversaries;
+  if (arguments.anniversary_file) {
+    std::ifstream in(*arguments.anniversary_file);
+    if (!in) return NoAnswer(out, "cannot read " + Quote(*arguments.anniversary_file));
+    if (const auto error = ReadAnniversaries(in, list)) {
+      return NoAnswer(out, Quote(*arguments.anniversary_file) + ":" + std::to_string(error->line) +
+                               ": not an anniversary: " + Quote(error->text));
+    }
+  }
+  const std::vector<AnniversaryLine> lines = AnniversaryLines(list, *arguments.anniversary_years);
+  if (arguments.json) {
+    out.Json(AnniversaryJson(lines));
+  } else if (arguments.ics) {
+    const auto stamp = Stamp(context);
+    if (const auto* error = std::get_if<std::string>(&stamp)) return NoAnswer(out, *error);
+    out.Calendar(AnniversaryCalendar(lines, std::get<std::chrono::sys_seconds>(stamp)));
+  } else {
+    out.Text(AnniversaryText(lines));
+  }
+  return 0;
+}
+
 int Answer(const std::vector<std::string>& args, const Context& context, Output& out) {
   const std::variant<Arguments, UsageError> parsed = ParseArguments(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) return Usage(out, error->message);
@@ -272,6 +288,22 @@ int Answer(const std::vector<std::string>& args, const Context& context, Output&
   const Writing writing{.text = arguments.script.value_or(context.script),
                         .json = arguments.script.value_or(Script::Simplified),
                         .calendar = arguments.calendar.value_or(context.calendar)};
+  if (!arguments.anniversaries.empty() || arguments.anniversary_file) {
+    return Anniversaries(arguments, context, out);
+  }
+  if (arguments.pillars) {
+    const auto answer =
+        arguments.json ? PillarsJson(*arguments.pillars, arguments.longitude, arguments.zi_hour)
+                       : PillarsText(*arguments.pillars, arguments.longitude, arguments.zi_hour);
+    if (!answer)
+      return NoAnswer(out, "the moment is outside the calendar's range (" + RangeText() + ")");
+    if (arguments.json) {
+      out.Json(*answer);
+    } else {
+      out.Text(*answer);
+    }
+    return 0;
+  }
   switch (arguments.mode) {
     case Mode::kHelp:
       out.Text(HelpText(writing.text));
@@ -402,6 +434,23 @@ std::string HelpText(Script script) {
          "      --holidays=FILE    read China's holidays of some years from FILE, in\n"
          "                           the format of data/holidays.txt, over those\n"
          "                           compiled in (default: NONGLI_HOLIDAYS, if set)\n"
+         "      --repeat='DATE TITLE'  a lunar anniversary (2020-L4-30 外婆生日), any\n"
+         "                           number of times; --repeat-file=FILE one a line\n"
+         "                           (# begins a comment); --repeat-years=FIRST-LAST\n"
+         "                           the lunar years: their Gregorian days as text,\n"
+         "                           --json or --ics (a leap month's date in a year\n"
+         "                           without it in the regular month, a 30th in a\n"
+         "                           29-day month on the 29th)\n"
+         "      --pillars=YYYY-MM-DDTHH:MM  the four pillars of a moment (Beijing\n"
+         "                           time) and their sounds; --longitude=DEG (east\n"
+         "                           positive) the day and hour at that place's\n"
+         "                           apparent solar time; --zi-hour the day turning\n"
+         "                           at 23:00\n"
+         "      --seasons          the almanac of the seasons (China's calendar): with\n"
+         "                           a day its pentad (七十二候), dog days, nines, plum\n"
+         "                           rains, day officer, sounds and empty branches,\n"
+         "                           in the text and the JSON; under a month the\n"
+         "                           pentads', dog days' and nines' first days\n"
          "  -h, --help             display this help and exit\n"
          "  -V, --version          output version information and exit\n"
          "\n"

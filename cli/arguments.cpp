@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "cli/pillars_view.h"
+
 namespace nongli::cli {
 
 namespace {
@@ -76,6 +78,13 @@ void AppendOctal(std::string& out, unsigned char byte) {
 
 enum class Option {
   kAfter,
+  kAlmanac,
+  kRepeat,
+  kRepeatFile,
+  kRepeatYears,
+  kPillars,
+  kLongitude,
+  kZiHour,
   kBefore,
   kColor,
   kColumns,
@@ -111,7 +120,7 @@ struct OptionRule {
   Option option;
 };
 
-constexpr std::array<OptionRule, 25> kOptions = {{
+constexpr std::array<OptionRule, 32> kOptions = {{
     {"after", 'A', Takes::kArgument, Option::kAfter},
     {"before", 'B', Takes::kArgument, Option::kBefore},
     {"calendar", 0, Takes::kArgument, Option::kCalendar},
@@ -129,7 +138,14 @@ constexpr std::array<OptionRule, 25> kOptions = {{
     {"monday", 'm', Takes::kNothing, Option::kMonday},
     {"months", 'n', Takes::kArgument, Option::kMonths},
     {"one", '1', Takes::kNothing, Option::kOne},
+    {"longitude", 0, Takes::kArgument, Option::kLongitude},
+    {"pillars", 0, Takes::kArgument, Option::kPillars},
+    {"repeat", 0, Takes::kArgument, Option::kRepeat},
+    {"repeat-file", 0, Takes::kArgument, Option::kRepeatFile},
+    {"repeat-years", 0, Takes::kArgument, Option::kRepeatYears},
     {"script", 0, Takes::kArgument, Option::kScript},
+    {"seasons", 0, Takes::kNothing, Option::kAlmanac},
+    {"zi-hour", 0, Takes::kNothing, Option::kZiHour},
     {"sunday", 's', Takes::kNothing, Option::kSunday},
     {"three", '3', Takes::kNothing, Option::kThree},
     {"today", 'H', Takes::kArgument, Option::kHighlight},
@@ -348,6 +364,42 @@ struct Parser {
       case Option::kJson:
         arguments.json = true;
         break;
+      case Option::kAlmanac:
+        arguments.almanac = true;
+        break;
+      case Option::kRepeat: {
+        auto anniversary = ParseAnniversary(value);
+        if (!anniversary) return UsageError{"invalid anniversary " + Quote(value)};
+        arguments.anniversaries.push_back(std::move(*anniversary));
+        break;
+      }
+      case Option::kPillars: {
+        const auto moment = ParseBeijingMoment(value);
+        if (!moment) return UsageError{"invalid moment " + Quote(value)};
+        arguments.pillars = *moment;
+        break;
+      }
+      case Option::kLongitude: {
+        const auto longitude = ParseLongitude(value);
+        if (!longitude) return UsageError{"invalid longitude " + Quote(value)};
+        arguments.longitude = *longitude;
+        break;
+      }
+      case Option::kZiHour:
+        arguments.zi_hour = true;
+        break;
+      case Option::kRepeatFile:
+        arguments.anniversary_file = std::string(value);
+        break;
+      case Option::kRepeatYears: {
+        const std::size_t dash = value.find('-');
+        const auto first = ParseYear(value.substr(0, dash));
+        const auto last =
+            dash == std::string_view::npos ? first : ParseYear(value.substr(dash + 1));
+        if (!first || !last || *last < *first) return UsageError{"invalid years " + Quote(value)};
+        arguments.anniversary_years = {static_cast<int>(*first), static_cast<int>(*last)};
+        break;
+      }
       case Option::kIcs:
         arguments.ics = true;
         break;
@@ -669,6 +721,19 @@ std::variant<Arguments, UsageError> ParseArguments(const std::vector<std::string
   if (settled()) return parser.arguments;
   if (auto error = parser.Settle()) return *error;
   return parser.arguments;
+}
+
+std::optional<AnniversaryArgument> ParseAnniversary(std::string_view text) {
+  const std::size_t space = text.find(' ');
+  const std::optional<LunarDate> date = ParseLunarDate(text.substr(0, space));
+  if (!date) return std::nullopt;
+  std::string title = space == std::string_view::npos ? "" : std::string(text.substr(space + 1));
+  while (!title.empty() && (title.front() == ' ' || title.front() == '\t')) title.erase(0, 1);
+  while (!title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r')) {
+    title.pop_back();
+  }
+  if (title.empty()) return std::nullopt;
+  return AnniversaryArgument{*date, std::move(title)};
 }
 
 }  // namespace nongli::cli

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,6 +36,13 @@ enum class CalendarChoice { kChinese, kKorean, kVietnamese };
 // The grid's layout (--layout): wide when it fits the width, else compact;
 // or either.
 enum class LayoutChoice { kAuto, kWide, kCompact };
+
+// A lunar anniversary (--repeat, or a line of --repeat-file): the lunar
+// month and day of a date, and its title.
+struct AnniversaryArgument {
+  LunarDate date;
+  std::string title;
+};
 
 struct Arguments {
   Mode mode = Mode::kCalendar;
@@ -68,6 +76,19 @@ struct Arguments {
   // every day (--ics-days).
   bool ics = false;
   bool ics_days = false;
+  // The almanac of the seasons (--seasons): the one-day view's lines, the
+  // starts in a month's list and, with --ics, events of their own.
+  bool almanac = false;
+  // Lunar anniversaries over a range of lunar years (--repeat,
+  // --repeat-file, --repeat-years), as text, JSON or iCalendar.
+  std::vector<AnniversaryArgument> anniversaries;
+  std::optional<std::string> anniversary_file;
+  std::optional<std::pair<int, int>> anniversary_years;
+  // The four pillars of a moment (--pillars, Beijing time), at a place's
+  // apparent solar time (--longitude), the day turning at 23:00 (--zi-hour).
+  std::optional<std::chrono::sys_seconds> pillars;
+  std::optional<double> longitude;
+  bool zi_hour = false;
 };
 
 // A usage error: the message after "nongli-cal: ".
@@ -99,6 +120,10 @@ struct UsageError {
 [[nodiscard]] std::optional<std::chrono::month> ParseMonthName(std::string_view text);
 
 // A lunar date YEAR-MONTH-DAY (a leap month written L2, l2, 闰2 or 閏2) is
-// read by the library's nongli::ParseLunarDate (nongli/lunar.h).
+// read by the library's nongli::ParseLunarDate (nongli/lunar_text.h).
+
+// "2020-L4-30 外婆生日": a lunar date (ParseLunarDate), a space and a title;
+// blanks around the title dropped.
+[[nodiscard]] std::optional<AnniversaryArgument> ParseAnniversary(std::string_view text);
 
 }  // namespace nongli::cli

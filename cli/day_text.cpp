@@ -1,4 +1,5 @@
 #include "cli/day_text.h"
+#include "cli/calendar_view.h"
 
 namespace nongli::cli {
 
@@ -43,7 +44,7 @@ std::string DayLines(const DayFacts& facts, Script script) {
   std::string text = IsoDate(facts.date) + " " + std::string(WeekdayName(facts.weekday, calendar));
   if (facts.lunar) {
     const int year = facts.lunar->year;
-    if (calendar == CalendarChoice::kChinese) {
+    if (ViewOf(calendar).china) {
       text += " " + std::string(YearName(year)) + "年 " +
               std::string(ZodiacAnimal(YearBranch(year), script)) + " " +
               FullName(*facts.lunar, script);
@@ -68,8 +69,8 @@ std::string DayLines(const DayFacts& facts, Script script) {
   } else if (facts.working_weekend) {
     text += "班 " + std::string(Name(*facts.working_weekend, script)) + "（" +
             std::string(words.worked) + "）\n";
-  } else if (calendar == CalendarChoice::kChinese && !facts.notice_published &&
-             year >= kLawFirstYear && year <= kLawLastYear) {
+  } else if (ViewOf(calendar).china && !facts.notice_published && year >= kLawFirstYear &&
+             year <= kLawLastYear) {
     text += unpublished + "\n";
   }
   if (const auto next = NextFestival(day, script, calendar))

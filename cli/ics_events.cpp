@@ -1,4 +1,5 @@
 #include "cli/ics_events.h"
+#include "cli/calendar_view.h"
 
 #include <algorithm>
 #include <array>
@@ -254,8 +255,16 @@ std::optional<std::pair<std::string_view, std::string_view>> VietnameseFestivalO
   return std::nullopt;
 }
 
-static_assert(std::size(korea::detail::kFestivals) == kKoreanFestivalKeys.size());
-static_assert(std::size(vietnam::detail::kFestivals) == kVietnameseFestivalKeys.size());
+static_assert(std::size(KoreanCalendar::rules_type::kFestivals) == kKoreanFestivalKeys.size());
+static_assert(std::size(VietnameseCalendar::rules_type::kFestivals) ==
+              kVietnameseFestivalKeys.size());
+
+// The offset of a calendar's days at s seconds since 1970, as the calendar
+// type gives it.
+template <class Calendar>
+std::int64_t OffsetAt(std::int64_t s) {
+  return Calendar::DayOffsetAt(std::chrono::sys_seconds{std::chrono::seconds{s}}).count();
+}
 
 Regional RegionalOf(CalendarChoice calendar) {
   if (calendar == CalendarChoice::kKorean) {
@@ -266,7 +275,7 @@ Regional RegionalOf(CalendarChoice calendar) {
             korea::LunarMonthLength,
             korea::SolarTermName,
             KoreanFestivalOn,
-            korea::detail::CalendarOffsetAt};
+            OffsetAt<KoreanCalendar>};
   }
   return {kVietnameseWords,
           calendar,
@@ -275,7 +284,7 @@ Regional RegionalOf(CalendarChoice calendar) {
           vietnam::LunarMonthLength,
           vietnam::SolarTermName,
           VietnameseFestivalOn,
-          vietnam::detail::CalendarOffsetAt};
+          OffsetAt<VietnameseCalendar>};
 }
 
 // A lunar year and a month or date of it, as the calendar writes them:
@@ -354,7 +363,7 @@ std::vector<ical::Event> RegionalEventsOn(sys_days day, const IcsOptions& option
 }  // namespace
 
 std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_days from) {
-  if (options.calendar != CalendarChoice::kChinese) return RegionalEventsOn(day, options);
+  if (!ViewOf(options.calendar).china) return RegionalEventsOn(day, options);
   std::vector<ical::Event> events;
   const std::optional<LunarDate> lunar = ToLunar(day);
   if (!lunar) return events;

@@ -1,4 +1,5 @@
 #include "cli/json.h"
+#include "cli/calendar_view.h"
 
 #include <array>
 #include <cstdio>
@@ -89,7 +90,7 @@ std::string DayJson(const DayFacts& facts, Script script) {
   }
   json += ",\"holiday\":" + holiday;
   json += ",\"holiday_notice\":" +
-          (facts.calendar == CalendarChoice::kChinese ? Bool(facts.notice_published) : "null");
+          (ViewOf(facts.calendar).china ? Bool(facts.notice_published) : "null");
   return json + "}";
 }
 

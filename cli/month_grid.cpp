@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "cli/almanac_view.h"
+#include "cli/calendar_view.h"
 #include "cli/holiday_table.h"
 #include "platform/text/locale_text.h"
 
@@ -58,30 +60,20 @@ unsigned Shown(sys_days day, const GridOptions& options) {
 // The words of a month's and a year's title: "2024年6月", "2024년 6월",
 // "Tháng 6/2024"; "2024年", "2024년", "Năm 2024".
 std::string MonthTitle(year_month month, bool with_year, CalendarChoice calendar) {
+  const CalendarView& view = ViewOf(calendar);
   const std::string y = std::to_string(static_cast<int>(month.year()));
-  const std::string m = std::to_string(static_cast<unsigned>(month.month()));
-  switch (calendar) {
-    case CalendarChoice::kKorean:
-      return with_year ? y + "년 " + m + "월" : m + "월";
-    case CalendarChoice::kVietnamese:
-      return with_year ? "Tháng " + m + "/" + y : "Tháng " + m;
-    case CalendarChoice::kChinese:
-      break;
-  }
-  return with_year ? y + "年" + m + "月" : m + "月";
+  const std::string m = std::string(view.month_word_before) +
+                        std::to_string(static_cast<unsigned>(month.month())) +
+                        std::string(view.month_word_after);
+  if (!with_year) return m;
+  return view.year_before_month ? y + std::string(view.year_then_month) + m
+                                : m + std::string(view.month_then_year) + y;
 }
 
 std::string YearTitle(std::chrono::year year, CalendarChoice calendar) {
-  const std::string y = std::to_string(static_cast<int>(year));
-  switch (calendar) {
-    case CalendarChoice::kKorean:
-      return y + "년";
-    case CalendarChoice::kVietnamese:
-      return "Năm " + y;
-    case CalendarChoice::kChinese:
-      break;
-  }
-  return y + "年";
+  const CalendarView& view = ViewOf(calendar);
+  return std::string(view.year_title_before) + std::to_string(static_cast<int>(year)) +
+         std::string(view.year_title_after);
 }
 
 std::string Title(year_month month, bool with_year, int width, Script script,
@@ -106,16 +98,11 @@ std::string Title(year_month month, bool with_year, int width, Script script,
 }
 
 Line WeekdayHeader(const GridOptions& options) {
-  constexpr std::array<std::array<std::string_view, 7>, 3> kNames = {{
-      {"日", "一", "二", "三", "四", "五", "六"},
-      {"일", "월", "화", "수", "목", "금", "토"},
-      {"CN", "T2", "T3", "T4", "T5", "T6", "T7"},
-  }};
-  constexpr std::array<std::string_view, 3> kWeek = {"周 ", "주 ", "Tu "};
-  const auto language = static_cast<std::size_t>(options.calendar);
-  std::string text = options.week_numbers ? std::string(kWeek[language]) : "";
+  const CalendarView& view = ViewOf(options.calendar);
+  std::string text = options.week_numbers ? std::string(view.week_heading) : "";
   for (unsigned i = 0; i < 7; ++i) {
-    const std::string_view name = kNames[language][(options.first_weekday + days{i}).c_encoding()];
+    const std::string_view name =
+        view.weekday_letters[(options.first_weekday + days{i}).c_encoding()];
     if (options.layout == Layout::kCompact) {
       // Over the number's last two digits, the mark's column after it.
       text += (options.julian ? " " : "") + std::string(name) + " ";
@@ -128,15 +115,7 @@ Line WeekdayHeader(const GridOptions& options) {
 
 // A day's number in the wide layout's list: "10日 ", "10일 ", "10: ".
 std::string DayPrefix(unsigned day, CalendarChoice calendar) {
-  switch (calendar) {
-    case CalendarChoice::kKorean:
-      return std::to_string(day) + "일 ";
-    case CalendarChoice::kVietnamese:
-      return std::to_string(day) + ": ";
-    case CalendarChoice::kChinese:
-      break;
-  }
-  return std::to_string(day) + "日 ";
+  return std::to_string(day) + std::string(ViewOf(calendar).day_number_after);
 }
 
 // The list under a month: each entry a day's number and what it has.
@@ -275,6 +254,12 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
     std::optional<Entry> entry = CompactEntry(facts, std::to_string(shown), options.script);
     const std::optional<Span> mark = HolidayMark(facts);
     if (entry && mark) entry->text += " " + mark->text;
+    if (options.almanac) {
+      for (const std::string& start : AlmanacStarts(date)) {
+        if (!entry) entry = Entry{std::to_string(shown), Style::kPlain};
+        entry->text += " " + start;
+      }
+    }
     if (!entry && mark && !facts.holiday) entry = Entry{std::to_string(shown) + " 班", mark->style};
     if (entry) {
       days_off.Flush(entries);
@@ -295,7 +280,7 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
 // compact month.
 void NoteUnpublished(year_month month, const GridOptions& options, std::vector<Span>& legend) {
   const int year = static_cast<int>(month.year());
-  if (options.calendar != CalendarChoice::kChinese || year < kLawFirstYear || year > kLawLastYear ||
+  if (!ViewOf(options.calendar).china || year < kLawFirstYear || year > kLawLastYear ||
       HolidayYearPublished(Holidays(), year)) {
     return;
   }
@@ -319,7 +304,7 @@ int MonthsPerRow(int columns, const GridOptions& options) {
 
 std::optional<DayLabel> LabelOf(const DayFacts& facts, Script script) {
   if (!facts.lunar) return std::nullopt;
-  if (facts.calendar != CalendarChoice::kChinese) return OtherLabelOf(facts, script);
+  if (!ViewOf(facts.calendar).china) return OtherLabelOf(facts, script);
   if (facts.festival) {
     return DayLabel{FirstCharacters(Name(*facts.festival, script), 2), Style::kFestival};
   }
@@ -400,7 +385,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       if (compact) {
         const std::optional<Entry> entry =
             CompactEntry(facts, std::to_string(shown), options.script);
-        const bool listed = entry || mark;
+        const bool listed = entry || mark || (options.almanac && !AlmanacStarts(date).empty());
         const Style kind = entry ? entry->style : mark ? mark->style : Style::kPlain;
         numbers.push_back({Number(shown, options.julian ? "%3u" : "%2u"), today | kind});
         numbers.push_back({listed ? std::string(kMark) : " ", kind});
@@ -420,6 +405,13 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
                   options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar),
                   options.script, entries);
       for (Entry& entry : entries) legend.push_back({std::move(entry.text), entry.style});
+      if (options.almanac) {
+        for (const std::string& start : AlmanacStarts(date)) {
+          legend.push_back(
+              {(options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar)) +
+               start});
+        }
+      }
       // Numbered in the year, the cell has no room for the mark: listed.
       if (mark && options.julian)
         legend.push_back({std::to_string(shown) + " " + mark->text, mark->style});

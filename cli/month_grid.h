@@ -34,6 +34,9 @@ struct GridOptions {
   // Compact only: the lists of marked days go below the whole grid
   // (MonthListLines) instead of under each month, as -y does.
   bool lists_below = false;
+  // China's only: the starts of the pentads, dog days, nines and plum rains
+  // in the month's list (--seasons).
+  bool almanac = false;
 };
 
 inline constexpr int kMonthGap = 3;

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "report/lunar_search.h"
-#include "report/operations.h"
+#include "dialogue/report/lunar_search.h"
+#include "dialogue/report/operations.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ template <typename Operation>
 void Try(Operation operation) {
   try {
     operation();
-  } catch (const nongli::EConvertError&) {
+  } catch (const dialogue::EConvertError&) {
   }
 }
 
@@ -38,40 +38,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&raw, data + 8, 8);  // any bit pattern, NaN and infinities included
   // Mostly plausible dates, so that the search and names get exercised.
   const bool plausible = (data[16] & 1) == 0 && std::isfinite(raw);
-  const nongli::TDateValue date = plausible ? std::fmod(std::fabs(raw), 4.0e6) - 7.0e5 : raw;
+  const dialogue::TDateValue date = plausible ? std::fmod(std::fabs(raw), 4.0e6) - 7.0e5 : raw;
   const auto y16 = static_cast<std::uint16_t>(year);
 
   Try([&] {
-    const std::int32_t code = nongli::GetLunarDateCode(date);
+    const std::int32_t code = dialogue::GetLunarDateCode(date);
     Check(std::abs(code) <= 1230);
-    Check(nongli::GetLunarMonth(date) >= 0 && nongli::GetLunarMonth(date) <= 12);
-    Check(nongli::GetLunarDay(date) >= 0 && nongli::GetLunarDay(date) <= 30);
-    Check(nongli::GetDayOfYear(date) >= 1 && nongli::GetDayOfYear(date) <= 366);
-    Check(nongli::GetLunarDateName(date) ==
-          nongli::GetLunarMonthName(date) + nongli::GetLunarDayName(date));
-    Check(nongli::GetZodiacIndex(date) >= 0 && nongli::GetZodiacIndex(date) <= 11);
-    Check(nongli::GetCyclicalYearName(date).size() == 4);
-    Check(nongli::GetSolarTermName(date).size() % 4 == 0);
-    static_cast<void>(nongli::GetLunarFestival(date));
-    Check(nongli::GetStarSign(date).size() == 6);
+    Check(dialogue::GetLunarMonth(date) >= 0 && dialogue::GetLunarMonth(date) <= 12);
+    Check(dialogue::GetLunarDay(date) >= 0 && dialogue::GetLunarDay(date) <= 30);
+    Check(dialogue::GetDayOfYear(date) >= 1 && dialogue::GetDayOfYear(date) <= 366);
+    Check(dialogue::GetLunarDateName(date) ==
+          dialogue::GetLunarMonthName(date) + dialogue::GetLunarDayName(date));
+    Check(dialogue::GetZodiacIndex(date) >= 0 && dialogue::GetZodiacIndex(date) <= 11);
+    Check(dialogue::GetCyclicalYearName(date).size() == 4);
+    Check(dialogue::GetSolarTermName(date).size() % 4 == 0);
+    static_cast<void>(dialogue::GetLunarFestival(date));
+    Check(dialogue::GetStarSign(date).size() == 6);
   });
   Try([&] {
-    const auto found = nongli::GetLunarDateThisYear(date, year);
-    if (found) Check(nongli::GetLunarMonth(*found) == nongli::GetLunarMonth(date));
+    const auto found = dialogue::GetLunarDateThisYear(date, year);
+    if (found) Check(dialogue::GetLunarMonth(*found) == dialogue::GetLunarMonth(date));
   });
-  Try([&] { static_cast<void>(nongli::DaysSinceLastYearEnd(date, year)); });
-  Try([&] { static_cast<void>(nongli::GetLunarMonthNameOfDay(day, date)); });
-  Try([&] { static_cast<void>(nongli::GetLunarDayNameOfDay(day, date)); });
-  Try([&] { static_cast<void>(nongli::GetLunarFestivalOfDay(day, date)); });
-  Try([&] { static_cast<void>(nongli::GetGregorianFestival(day, date)); });
-  Try([&] { static_cast<void>(nongli::GetStarSignOfDay(day, date)); });
-  Try([&] { static_cast<void>(nongli::GetLunarDayNameOf(y16, month, day)); });
-  Check(nongli::GetSolarTermIndex(y16, month, day) <= 24);
+  Try([&] { static_cast<void>(dialogue::DaysSinceLastYearEnd(date, year)); });
+  Try([&] { static_cast<void>(dialogue::GetLunarMonthNameOfDay(day, date)); });
+  Try([&] { static_cast<void>(dialogue::GetLunarDayNameOfDay(day, date)); });
+  Try([&] { static_cast<void>(dialogue::GetLunarFestivalOfDay(day, date)); });
+  Try([&] { static_cast<void>(dialogue::GetGregorianFestival(day, date)); });
+  Try([&] { static_cast<void>(dialogue::GetStarSignOfDay(day, date)); });
+  Try([&] { static_cast<void>(dialogue::GetLunarDayNameOf(y16, month, day)); });
+  Check(dialogue::GetSolarTermIndex(y16, month, day) <= 24);
   Try([&] {
-    const auto found = nongli::LunarToGregorian(year, month, day);
+    const auto found = dialogue::LunarToGregorian(year, month, day);
     if (found) {
-      Check(nongli::GetLunarMonth(*found) == month);
-      Check(nongli::GetYear(*found) >= 1901 && nongli::GetYear(*found) <= 2050);
+      Check(dialogue::GetLunarMonth(*found) == month);
+      Check(dialogue::GetYear(*found) >= 1901 && dialogue::GetYear(*found) <= 2050);
     }
   });
   return 0;

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/console_io.h"
-#include "platform/runtime/errors.h"
+#include "dialogue/runtime/console_io.h"
+#include "dialogue/runtime/errors.h"
 
 namespace {
 
@@ -37,21 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string token(bytes.substr(0, 32));
   const bool decimal_shape =
       !token.empty() && token.find_first_not_of("+-0123456789") == std::string::npos;
-  if (decimal_shape && nongli::ParseConsoleInteger(token) != ReferenceDecimal(token)) std::abort();
+  if (decimal_shape && dialogue::ParseConsoleInteger(token) != ReferenceDecimal(token))
+    std::abort();
 
   // The reader over the whole input: a number and the rest of its line each
   // time, until the input is used up.  Each round consumes at least one line
   // end, so one round more than there are line ends reaches the end.
-  nongli::MemorySource source(bytes);
-  nongli::ConsoleReader reader(source);
+  dialogue::MemorySource source(bytes);
+  dialogue::ConsoleReader reader(source);
   const auto rounds = std::count(bytes.begin(), bytes.end(), '\n') + 1;
   for (std::ptrdiff_t round = 0; round < rounds; ++round) {
     static_cast<void>(reader.ReadInteger());
     reader.SkipLine();
     try {
       reader.RaisePendingError();
-    } catch (const nongli::EInOutError& e) {
-      if (std::string_view(e.what()) != nongli::kInvalidNumericInput) std::abort();
+    } catch (const dialogue::EInOutError& e) {
+      if (std::string_view(e.what()) != dialogue::kInvalidNumericInput) std::abort();
     }
   }
   return 0;

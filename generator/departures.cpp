@@ -100,7 +100,7 @@ std::string CompiledDeparturesHeader(const Calendar& calendar) {
 #pragma once
 
 // clang-format off
-namespace nongli::dialogue::departures {
+namespace dialogue::tables::departures {
 
 struct Day {
   int year;
@@ -166,7 +166,7 @@ inline constexpr TermDay kTermDays[] = {
   }
   out << R"(};
 
-}  // namespace nongli::dialogue::departures
+}  // namespace dialogue::tables::departures
 // clang-format on
 )";
   return out.str();

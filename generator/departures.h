@@ -1,6 +1,6 @@
 // Where the dialogue's compiled tables depart from the calendar computed from
 // the sky, as the header the dialogue's layer reads
-// (report/compiled_departures.h).
+// (dialogue/report/compiled_departures.h).
 #pragma once
 
 #include <string>

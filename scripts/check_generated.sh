@@ -16,8 +16,9 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$generator" "$out"
-files=(include/nongli/calendar_data.h include/nongli/instant_data.h docs/near-midnight.md tests/near_midnight.h
-       report/compiled_departures.h include/nongli/korea_data.h include/nongli/vietnam_data.h
+files=(include/nongli/calendar_data.h include/nongli/instant_data.h include/nongli/pentad_data.h
+       docs/near-midnight.md tests/near_midnight.h
+       dialogue/report/compiled_departures.h include/nongli/korea_data.h include/nongli/vietnam_data.h
        include/nongli/holiday_data.h)
 status=0
 for file in "${files[@]}"; do

@@ -8,9 +8,10 @@
 //   korea, vietnam  the same calendars' answers in Korea and Vietnam, from
 //            the library and nongli-cal (--calendar=korean, vietnamese)
 // tests/answers.digest keeps the digests (made by the build before the
-// calendars became one engine); the test compares them, so that a
-// change in any answer anywhere fails it.  With an argument, the name of a
-// part, prints that part's text instead, to find where two builds differ.
+// calendars became one engine, and again by the holidays' branch alone when
+// its law days and holiday file came in: the same digests as this tree's); the test compares them,
+// so that a change in any answer anywhere fails it.  With an argument, the name of a part, prints
+// that part's text instead, to find where two builds differ.
 
 #include <chrono>
 #include <cstdint>

@@ -1772,4 +1772,76 @@ TEST(CliScreenTest, YearInEightyColumns) {
 }
 
 }  // namespace
+// --seasons: the almanac of a day in the text and the JSON, and the first
+// days of the pentads, dog days and nines in a month's list; China's only.
+TEST(CliEndToEndTest, SeasonsOfADayAndAMonth) {
+  ExpectAnswer(Cal({"--seasons", "2024-07-20"}),
+               "2024-07-20 星期六 甲辰年 龙 六月十五\n"
+               "下个节日 七夕节 2024-08-10 (21天后)\n"
+               "下个节气 大暑 2024-07-22 (2天后)\n"
+               "候 鹰始鸷（小暑三候）第4天 · 初伏第6天\n"
+               "建除 满 · 纳音 覆灯火 路旁土 泉中水 · 旬空 午未\n");
+  const std::string json = Cal({"--seasons", "--json", "2024-12-21"}).out;
+  EXPECT_TRUE(json.ends_with(
+      R"("almanac":{"pentad":{"number":70,"name":"蚯蚓结","term":24,"place":1,"day":1,)"
+      R"("begins":"2024-12-21T09:20:33Z"},"dog_days":null,"nine":{"name":"一九","day":1},)"
+      R"("plum_rains":null,"day_officer":"危","sounds":{"year":"覆灯火","month":"涧下水",)"
+      R"("day":"天上火"},"empty_branches":"子丑"}})"
+      "\n"))
+      << json;
+  // Without the option, the day's answer is as before.
+  EXPECT_EQ(Cal({"--json", "2024-12-21"}).out.find("almanac"), std::string::npos);
+  const std::string july = Cal({"--seasons", "--layout=compact", "2024-07"}).out;
+  for (const char* start : {"12 蟋蟀居宇", "15 初伏", "17 鹰始鸷", "18 出梅", "25 中伏"}) {
+    EXPECT_NE(july.find(start), std::string::npos) << start << '\n' << july;
+  }
+  EXPECT_EQ(Cal({"--calendar=korean", "--seasons", "2024-07-20"}).out.find("候"),
+            std::string::npos);
+}
+
+// Lunar anniversaries: each in every lunar year asked for, the year's lunar
+// date beside it; a missing leap month or 30th by the library's defaults;
+// and the faults of the options.
+TEST(CliEndToEndTest, AnniversariesOverYears) {
+  ExpectAnswer(Cal({"--repeat=2020-L4-30 外婆生日", "--repeat=1990-8-30 爷爷忌日",
+                    "--repeat-years=2028-2029"}),
+               "2028-05-23 外婆生日 四月廿九 (闰四月三十)\n"
+               "2028-10-17 爷爷忌日 八月廿九 (八月三十)\n"
+               "2029-06-11 外婆生日 四月三十 (闰四月三十)\n"
+               "2029-10-07 爷爷忌日 八月三十\n");
+  const CliOutcome missing = Cal({"--repeat=2020-4-1 a"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err.rfind("nongli-cal: --repeat needs --repeat-years=FIRST-LAST\n", 0), 0U)
+      << missing.err;
+  EXPECT_EQ(Cal({"--repeat=2020-13-1 a", "--repeat-years=2027"}).status, 2);
+  EXPECT_EQ(Cal({"--repeat=2020-4-1", "--repeat-years=2027"}).status, 2);  // no title
+  EXPECT_EQ(Cal({"--repeat=2020-4-1 a", "--repeat-years=2030-2027"}).status, 2);
+  const CliOutcome unread = Cal({"--repeat-file=/nonexistent/nongli", "--repeat-years=2027"});
+  EXPECT_EQ(unread.status, 1);
+  EXPECT_EQ(unread.err, "nongli-cal: cannot read '/nonexistent/nongli'\n");
+}
+
+// --pillars: a moment in Beijing time; with --longitude the day and hour at
+// the place's apparent solar time.  2024-11-02 23:50 at 120° E is 00:06 the
+// next day apparent (the equation of time is +16 min): the next day's
+// pillar, the 子 hour; without the longitude still 11-02's 子 hour at 23:50.
+TEST(CliEndToEndTest, PillarsOfAMomentAndAPlace) {
+  ExpectAnswer(Cal({"--pillars=2024-11-02T23:50", "--longitude=120"}),
+               "真太阳时 2024-11-03 00:06:27\n"
+               "甲辰 甲戌 辛未 戊子\n"
+               "纳音 覆灯火 山头火 路旁土 霹雳火\n");
+  ExpectAnswer(Cal({"--pillars=2024-11-02T23:50"}),
+               "甲辰 甲戌 庚午 戊子\n"
+               "纳音 覆灯火 山头火 路旁土 霹雳火\n");
+  ExpectAnswer(Cal({"--pillars=2024-11-02T23:50", "--zi-hour"}),
+               "甲辰 甲戌 辛未 戊子\n"
+               "纳音 覆灯火 山头火 路旁土 霹雳火\n");
+  EXPECT_TRUE(Cal({"--json", "--pillars=2024-11-02T23:50", "--longitude=120"})
+                  .out.ends_with(R"("apparent_solar_time":"2024-11-03 00:06:27"})"
+                                 "\n"));
+  EXPECT_EQ(Cal({"--pillars=2024-11-02T23:50", "--longitude=181"}).status, 2);
+  EXPECT_EQ(Cal({"--pillars=2024-11-02 23:50"}).status, 2);
+  EXPECT_EQ(Cal({"--pillars=1899-12-31T12:00"}).status, 1);
+}
+
 }  // namespace nongli

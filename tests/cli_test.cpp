@@ -302,7 +302,8 @@ TEST(CliArgumentsTest, LongOptionsByAnyUnambiguousPrefix) {
   EXPECT_EQ(Accepted({"--he"}).mode, Mode::kHelp);
   // A whole name is never ambiguous, though it begins another.
   EXPECT_EQ(Accepted({"--colo"}).color, When::kAlways);
-  EXPECT_EQ(ErrorOf({"--s"}), "option '--s' is ambiguous; possibilities: '--script' '--sunday'");
+  EXPECT_EQ(ErrorOf({"--s"}),
+            "option '--s' is ambiguous; possibilities: '--script' '--seasons' '--sunday'");
   EXPECT_EQ(ErrorOf({"--col=never"}),
             "option '--col' is ambiguous; possibilities: '--color' '--columns'");
   EXPECT_EQ(ErrorOf({"--mon"}),

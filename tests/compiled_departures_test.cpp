@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/report/dialogue_calendar.h"
 #include "nongli/calendar.h"
 #include "nongli/iso_date.h"
-#include "report/dialogue_calendar.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using namespace std::chrono;  // NOLINT(google-build-using-namespace): dates as <chrono> writes them
@@ -30,8 +30,10 @@ std::string Show(sys_days d) { return IsoDate(year_month_day{d}); }
 TEST(CoreTest, DepartsFromTheCompiledTablesOnlyHere) {
   std::vector<std::string> stretches;
   std::optional<sys_days> from;
-  for (sys_days d = dialogue::kFirstDay; d <= dialogue::kLastDay + days{1}; d += days{1}) {
-    const bool differs = d <= dialogue::kLastDay && ToLunar(d) != dialogue::ToLunar(d);
+  for (sys_days d = dialogue::tables::kFirstDay; d <= dialogue::tables::kLastDay + days{1};
+       d += days{1}) {
+    const bool differs =
+        d <= dialogue::tables::kLastDay && ToLunar(d) != dialogue::tables::ToLunar(d);
     if (differs && !from) from = d;
     if (!differs && from) {
       stretches.push_back(Show(*from) + ".." + Show(d - days{1}));
@@ -42,10 +44,10 @@ TEST(CoreTest, DepartsFromTheCompiledTablesOnlyHere) {
             (std::vector<std::string>{"1989-08-01..1989-08-30", "2013-06-08..2013-07-07"}));
 
   std::vector<std::string> terms;
-  for (int year = dialogue::kFirstYear; year <= dialogue::kLastYear; ++year) {
+  for (int year = dialogue::tables::kFirstYear; year <= dialogue::tables::kLastYear; ++year) {
     for (int term = 1; term <= kSolarTerms; ++term) {
       const auto ours = SolarTermDate(year, term);
-      const auto table = dialogue::SolarTermDate(year, term);
+      const auto table = dialogue::tables::SolarTermDate(year, term);
       if (ours != table) {
         terms.push_back(std::to_string(year) + " " + std::string(*SolarTermName(term)) + " " +
                         Show(*table) + " -> " + Show(*ours));
@@ -74,4 +76,4 @@ TEST(CoreTest, DepartsFromTheCompiledTablesOnlyHere) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

@@ -1,12 +1,12 @@
-// Test helper: dates written as year, month, day.
+// Test helper: the dialogue's dates written as year, month, day.
 #pragma once
 
-#include "platform/runtime/date.h"
+#include "dialogue/runtime/date.h"
 
 namespace nongli::test {
 
-inline TDateValue D(int year, int month, int day) {
-  return DateValueOf(std::chrono::year{year} / month / day);
+inline dialogue::TDateValue D(int year, int month, int day) {
+  return dialogue::DateValueOf(std::chrono::year{year} / month / day);
 }
 
 }  // namespace nongli::test

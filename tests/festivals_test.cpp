@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "dates.h"
-#include "report/operations.h"
+#include "dialogue/report/operations.h"
 #include "text.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using test::D;
@@ -172,4 +172,4 @@ TEST(StarSignTest, SameMonthFormUsesTheGivenDay) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

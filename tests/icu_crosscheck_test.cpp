@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "dates.h"
+#include "dialogue/report/operations.h"
 #include "nongli/calendar.h"
-#include "report/operations.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using test::D;
@@ -168,4 +168,4 @@ TEST(IcuCrossCheckTest, ChinaCivilDayIsShanghaisDate) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "dates.h"
-#include "platform/runtime/gbk.h"
-#include "report/gbk_characters.h"
-#include "report/operations.h"
+#include "dialogue/report/gbk_characters.h"
+#include "dialogue/report/operations.h"
+#include "dialogue/runtime/gbk.h"
 #include "text.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using test::D;
@@ -177,4 +177,4 @@ TEST(LunarNamesTest, SameMonthFormsRaiseForADayTheMonthLacks) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "dates.h"
-#include "platform/runtime/console_io.h"
-#include "platform/runtime/date.h"
-#include "platform/runtime/error_report.h"
-#include "platform/runtime/errors.h"
-#include "platform/runtime/regional.h"
+#include "dialogue/runtime/console_io.h"
+#include "dialogue/runtime/date.h"
+#include "dialogue/runtime/error_report.h"
+#include "dialogue/runtime/errors.h"
+#include "dialogue/runtime/locale_dates.h"
 #include "text.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using test::D;
@@ -314,10 +314,10 @@ TEST(FormatRealTest, TwentyThreeCharacters) {
 }
 
 // ---------------------------------------------------------------------------
-// Regional format and the error report
+// The locale's date format and the error report
 
-TEST(RegionalSettingsTest, ClassicShortDateIsMonthDayTwoDigitYear) {
-  const RegionalSettings classic = RegionalSettings::Classic();
+TEST(LocaleDateSettingsTest, ClassicShortDateIsMonthDayTwoDigitYear) {
+  const LocaleDateSettings classic = LocaleDateSettings::Classic();
   EXPECT_EQ(classic.FormatShortDate(D(2013, 5, 21)), "5/21/13");
   EXPECT_EQ(classic.FormatShortDate(D(2000, 12, 1)), "12/1/00");
   EXPECT_EQ(classic.FormatShortDate(D(1905, 1, 9)), "1/9/05");
@@ -340,4 +340,4 @@ TEST(ErrorReportTest, ThreeLinesWithCrLf) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "console/report.h"
 #include "dates.h"
-#include "report/operations.h"
+#include "dialogue/console/report.h"
+#include "dialogue/report/operations.h"
 #include "text.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using test::D;
@@ -25,11 +25,10 @@ constexpr int kClockYear = 2024;
 std::vector<std::string> RenderReport(int year, int month, int day) {
   StringSink sink;
   ConsoleWriter out(sink);
-  const RegionalSettings regional = RegionalSettings::Classic();
+  const LocaleDateSettings dates = LocaleDateSettings::Classic();
   const Clock clock = [] { return D(kClockYear, 7, 1) + 0.5; };
-  PrintDateReport(out, regional, clock, EncodeDate(year, month, day),
-                  static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                  static_cast<std::uint16_t>(day));
+  PrintDateReport(out, dates, clock, EncodeDate(year, month, day), static_cast<std::uint16_t>(year),
+                  static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
   return test::SplitCrLf(sink.Bytes());  // line 24 has no line end
 }
 
@@ -123,4 +122,4 @@ TEST(ReportPropertyTest, TwinLinesAgreeAndEachLineHoldsToTheRules) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

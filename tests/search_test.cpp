@@ -3,10 +3,10 @@
 #include <climits>
 
 #include "dates.h"
-#include "report/lunar_search.h"
-#include "report/operations.h"
+#include "dialogue/report/lunar_search.h"
+#include "dialogue/report/operations.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using test::D;
@@ -150,4 +150,4 @@ TEST(DaysSinceLastYearEndTest, CountsFromTheEndOfLastYear) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

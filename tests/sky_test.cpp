@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/report/dialogue_calendar.h"
 #include "ephemeris.h"
 #include "published_instants.h"
-#include "report/dialogue_calendar.h"
 
-namespace nongli::dialogue {
+namespace dialogue {
 namespace {
 
 using sky::Meridian;
@@ -290,4 +290,4 @@ TEST(SkyTest, WhichMeridianTheTablesFollowBefore1929) {
 // NOLINTEND(bugprone-suspicious-missing-comma)
 
 }  // namespace
-}  // namespace nongli::dialogue
+}  // namespace dialogue

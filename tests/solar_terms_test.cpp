@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "dates.h"
-#include "report/operations.h"
+#include "dialogue/report/operations.h"
 #include "text.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using test::D;
@@ -84,4 +84,4 @@ TEST(SolarTermsTest, NothingOutsideTheTable) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

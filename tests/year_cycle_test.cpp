@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "dates.h"
-#include "report/operations.h"
+#include "dialogue/report/operations.h"
 #include "text.h"
 
-namespace nongli {
+namespace dialogue {
 namespace {
 
 using test::D;
@@ -88,4 +88,4 @@ TEST(YearCycleTest, SweepMovesOnlyOnTheFirstDayOfTheFirstMonth) {
 }
 
 }  // namespace
-}  // namespace nongli
+}  // namespace dialogue

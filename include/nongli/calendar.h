@@ -36,6 +36,7 @@
 #include "festivals.h"
 #include "instant_data.h"
 #include "lunar.h"
+#include "lunar_text.h"
 #include "months.h"
 #include "names.h"
 #include "sexagenary.h"

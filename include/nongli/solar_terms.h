@@ -87,8 +87,14 @@ inline constexpr std::chrono::seconds kBeijingMeanTime{7 * 3600 + 45 * 60 + 40};
 // The day of term 1..24 of a Gregorian year of the data: the civil day of its
 // instant at the meridian of its time, or the published one where that
 // departs from it.
+// ChineseCalendar::SolarTermDay's rule, for every year of the data (1899's
+// too, whose terms begin the months of January 1900).
 constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
-  return *ChineseCalendar::SolarTermDay(year, term);
+  if (const std::optional<std::chrono::sys_days> kept = ChineseTerms::PublishedDay(year, term)) {
+    return *kept;
+  }
+  return std::chrono::sys_days{
+      ChineseCalendar::CalendarDay(TermInstantAt(year, term)).time_since_epoch()};
 }
 }  // namespace detail
 

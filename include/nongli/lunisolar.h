@@ -223,7 +223,10 @@ class LunisolarCalendar {
       int year, int term) noexcept {
     const std::optional<std::chrono::sys_seconds> instant = SolarTermInstant<R>(year, term);
     if (!instant) return std::nullopt;
-    if (const std::optional<std::chrono::sys_days> kept = R::Terms::PublishedDay(year, term)) {
+    const std::int64_t offset =
+        detail::ZoneOffsetAt(R::kDayZones, instant->time_since_epoch().count());
+    if (const std::optional<std::chrono::sys_days> kept =
+            R::Terms::PublishedDay(year, term, offset)) {
       return kept;
     }
     return std::chrono::sys_days{CalendarDay(*instant).time_since_epoch()};

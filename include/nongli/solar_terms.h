@@ -48,22 +48,31 @@ constexpr const data::PublishedTermDay* PublishedTermDayOf(int year, int term) n
 
 // Where China's calendar and those that share its instants take their
 // terms from (the Terms of nongli/lunisolar.h's rules): the instants of the
-// data, and China's published term days that depart from them.
-struct SharedTerms {
+// data, and China's published term days that depart from them.  PublishedDay
+// is asked with the offset at which the calendar reckons the instant's day.
+struct ChineseTerms {
   static constexpr std::chrono::sys_seconds Instant(int year, int term) noexcept {
     return TermInstantAt(year, term);
   }
-  static constexpr std::optional<std::chrono::sys_days> PublishedDay(int /*year*/,
-                                                                     int /*term*/) noexcept {
-    return std::nullopt;
-  }
-};
-struct ChineseTerms : SharedTerms {
-  static constexpr std::optional<std::chrono::sys_days> PublishedDay(int year, int term) noexcept {
+  static constexpr std::optional<std::chrono::sys_days> PublishedDay(
+      int year, int term, std::int64_t /*offset*/) noexcept {
     if (const data::PublishedTermDay* p = PublishedTermDayOf(year, term)) {
       return std::chrono::sys_days{std::chrono::days{p->day}};
     }
     return std::nullopt;
+  }
+};
+// A calendar of the same instants keeps China's published day where it
+// reckons the day at China's meridian of the time (Korea before 1912, when it
+// kept China's calendar; Vietnam from 1929 to 1967, at UTC+8): there its day
+// is China's.  Elsewhere the day is its instant's.
+struct SharedTerms : ChineseTerms {
+  static constexpr std::optional<std::chrono::sys_days> PublishedDay(int year, int term,
+                                                                     std::int64_t offset) noexcept {
+    const std::int64_t china = ZoneOffsetAt(ChineseRules::kDayZones,
+                                            TermInstantAt(year, term).time_since_epoch().count());
+    if (offset != china) return std::nullopt;
+    return ChineseTerms::PublishedDay(year, term, offset);
   }
 };
 
@@ -90,7 +99,7 @@ inline constexpr std::chrono::seconds kBeijingMeanTime{7 * 3600 + 45 * 60 + 40};
 // ChineseCalendar::SolarTermDay's rule, for every year of the data (1899's
 // too, whose terms begin the months of January 1900).
 constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
-  if (const std::optional<std::chrono::sys_days> kept = ChineseTerms::PublishedDay(year, term)) {
+  if (const std::optional<std::chrono::sys_days> kept = ChineseTerms::PublishedDay(year, term, 0)) {
     return *kept;
   }
   return std::chrono::sys_days{

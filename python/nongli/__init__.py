@@ -13,9 +13,7 @@ China's public holidays and working days, by the State Council's notices, for th
 HOLIDAY_YEARS.
 """
 
-from __future__ import annotations
-
-from typing import Any
+from typing import Any as _Any
 
 import numpy as _np
 
@@ -67,7 +65,7 @@ _FINE_UNITS = {"ps": 86_400 * 10**12, "fs": 86_400 * 10**15, "as": 86_400 * 10**
 # ---------------------------------------------------------------------------
 # Columns in: any of the column forms brought to a vector of day counts.
 
-def _is_pandas(value: Any) -> bool:
+def _is_pandas(value: _Any) -> bool:
     return type(value).__module__.split(".", 1)[0] == "pandas"
 
 
@@ -95,7 +93,7 @@ def _day_counts(values: _np.ndarray, function: str) -> _np.ndarray:
     return _np.ascontiguousarray(in_days.view(_np.int64).ravel())
 
 
-def _pandas_days(value: Any, function: str) -> tuple[_np.ndarray, Any, Any]:
+def _pandas_days(value: _Any, function: str) -> tuple[_np.ndarray, _Any, _Any]:
     """A pandas column of days as (datetime64 array, index, pandas)."""
     import pandas
 
@@ -120,7 +118,7 @@ def _pandas_days(value: Any, function: str) -> tuple[_np.ndarray, Any, Any]:
                     f"of {getattr(value, 'dtype', type(value).__name__)}")
 
 
-def _column(value: Any, function: str, kernel: Any, *args: Any) -> tuple[Any, Any, Any, Any]:
+def _column(value: _Any, function: str, kernel: _Any, *args: _Any) -> tuple[_Any, _Any, _Any, _Any]:
     """Runs a kernel over a column: (answers shaped as the column, mask or
     None, pandas index or None, pandas or None)."""
     if _is_pandas(value):
@@ -136,17 +134,17 @@ def _column(value: Any, function: str, kernel: Any, *args: Any) -> tuple[Any, An
     return kernel(flat, *args).reshape(array.shape), mask, None, None
 
 
-def _is_column(value: Any) -> bool:
+def _is_column(value: _Any) -> bool:
     return isinstance(value, _np.ndarray) or _is_pandas(value)
 
 
-def _pandas_series(pandas: Any, data: Any, where: Any) -> Any:
+def _pandas_series(pandas: _Any, data: _Any, where: _Any) -> _Any:
     index, _ = where
     return pandas.Series(data, index=index, copy=False) if index is not None \
         else pandas.Series(data, copy=False)
 
 
-def _nullable(pandas: Any, codes: _np.ndarray, none: int, dtype: str, where: Any) -> Any:
+def _nullable(pandas: _Any, codes: _np.ndarray, none: int, dtype: str, where: _Any) -> _Any:
     """int8 codes as a pandas nullable column, NA where the code is `none`."""
     array = pandas.array(codes, dtype=dtype)
     array[codes == none] = pandas.NA
@@ -156,7 +154,7 @@ def _nullable(pandas: Any, codes: _np.ndarray, none: int, dtype: str, where: Any
 # ---------------------------------------------------------------------------
 # The functions that take columns.
 
-def to_lunar(date: Any, calendar: str = "chinese") -> Any:
+def to_lunar(date: _Any, calendar: str = "chinese") -> _Any:
     """The lunar date of a day.
 
     to_lunar(datetime.date(2024, 2, 10)) is LunarDate(year=2024, month=1, day=1):
@@ -226,7 +224,7 @@ def _lunar_fields(value: _np.ndarray) -> _np.ndarray:
     return out
 
 
-def to_gregorian(*args: Any, calendar: str = "chinese", **kwargs: Any) -> Any:
+def to_gregorian(*args: _Any, calendar: str = "chinese", **kwargs: _Any) -> _Any:
     """The Gregorian day of a lunar date, as a datetime.date.
 
     to_gregorian(2023, 2, 1, leap=True) is datetime.date(2023, 3, 22): 闰二月初一 of
@@ -260,7 +258,7 @@ def to_gregorian(*args: Any, calendar: str = "chinese", **kwargs: Any) -> Any:
     return out if mask is None else _np.ma.MaskedArray(out, mask=mask)
 
 
-def _gregorian_pandas(frame: Any, calendar: str) -> Any:
+def _gregorian_pandas(frame: _Any, calendar: str) -> _Any:
     import pandas
 
     if not isinstance(frame, pandas.DataFrame) or \
@@ -291,7 +289,7 @@ def _gregorian_pandas(frame: Any, calendar: str) -> Any:
                          index=frame.index, copy=False)
 
 
-def solar_term_on(date: Any, calendar: str = "chinese") -> Any:
+def solar_term_on(date: _Any, calendar: str = "chinese") -> _Any:
     """The solar term (1 = 小寒 ... 24 = 冬至) that falls on a day, or None.
 
     The day is the term's in the calendar's country (calendar='korean': Korea's).
@@ -309,7 +307,7 @@ def solar_term_on(date: Any, calendar: str = "chinese") -> Any:
     return out if mask is None else _np.ma.MaskedArray(out, mask=mask)
 
 
-def festival_on(date: Any, script: str = "simplified", calendar: str = "chinese") -> Any:
+def festival_on(date: _Any, script: str = "simplified", calendar: str = "chinese") -> _Any:
     """The traditional lunar festival of a day, or None.
 
     China's festivals: 春节, 元宵节, 端午节, 七夕节, 中秋节, 重阳节, 腊八节, 除夕;
@@ -329,7 +327,7 @@ def festival_on(date: Any, script: str = "simplified", calendar: str = "chinese"
     return out if mask is None else _np.ma.MaskedArray(out, mask=mask)
 
 
-def is_workday(date: Any, beyond_data: str = "unknown") -> Any:
+def is_workday(date: _Any, beyond_data: str = "unknown") -> _Any:
     """Whether a day is a working day in China: True, False, or None.
 
     Monday to Friday unless a day off, Saturday and Sunday only when worked in place

@@ -129,8 +129,7 @@ by_law_alone: True for a statutory day of a year whose notice is not known
   m.attr("HOLIDAY_YEARS") =
       py::make_tuple(nongli::HolidayYears().first, nongli::HolidayYears().last);
   m.def(
-      "_holiday_years",
-      [] { return py::make_tuple(Table().Years().first, Table().Years().last); },
+      "_holiday_years", [] { return py::make_tuple(Table().Years().first, Table().Years().last); },
       "The first and last years with a notice in the holidays answered from.");
   m.def(
       "_load_holidays",

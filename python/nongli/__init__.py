@@ -16,6 +16,7 @@ HOLIDAY_YEARS.
 from typing import Any as _Any
 
 import os as _os
+from datetime import date as _date
 
 import numpy as _np
 
@@ -137,7 +138,11 @@ def _column(value: _Any, function: str, kernel: _Any, *args: _Any) -> tuple[_Any
 
 
 def _is_column(value: _Any) -> bool:
-    return isinstance(value, _np.ndarray) or _is_pandas(value)
+    # A date (the common call) is answered at once.
+    kind = type(value)
+    if kind is _date:
+        return False
+    return isinstance(value, _np.ndarray) or kind.__module__.startswith("pandas")
 
 
 def _pandas_series(pandas: _Any, data: _Any, where: _Any) -> _Any:

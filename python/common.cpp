@@ -37,7 +37,7 @@ std::optional<long long> LongOf(const py::handle& value, const std::string& what
     PyErr_Clear();
     throw py::type_error(what + " must be an int, not " + TypeName(value));
   }
-  const py::object number = py::reinterpret_steal<py::object>(index);
+  const auto number = py::reinterpret_steal<py::object>(index);
   int overflow = 0;
   const long long n = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
   if (overflow != 0) return std::nullopt;
@@ -150,7 +150,7 @@ std::string Text(const nongli::LunarDate& date) {
 
 std::string WhyNoDay(const nongli::LunarDate& date, Calendar calendar) {
   const std::string name = "lunar date " + Text(date) + " does not exist: ";
-  const std::string outside = "lunar date " + Text(date) +
+  std::string outside = "lunar date " + Text(date) +
                               " is outside the calendar, whose days are 1900-01-01 to 2200-12-31";
   if (date.month < 1 || date.month > 12) {
     return name + "its month " + std::to_string(date.month) + " is not 1..12";

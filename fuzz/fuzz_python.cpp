@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     One()(py::bytes(reinterpret_cast<const char*>(data), size));
   } catch (py::error_already_set& error) {
-    std::fprintf(stderr, "fuzz_python: %s\n", error.what());
+    (void)std::fprintf(stderr, "fuzz_python: %s\n", error.what());
     std::abort();
   }
   return 0;

@@ -151,7 +151,7 @@ std::string Text(const nongli::LunarDate& date) {
 std::string WhyNoDay(const nongli::LunarDate& date, Calendar calendar) {
   const std::string name = "lunar date " + Text(date) + " does not exist: ";
   std::string outside = "lunar date " + Text(date) +
-                              " is outside the calendar, whose days are 1900-01-01 to 2200-12-31";
+                        " is outside the calendar, whose days are 1900-01-01 to 2200-12-31";
   if (date.month < 1 || date.month > 12) {
     return name + "its month " + std::to_string(date.month) + " is not 1..12";
   }

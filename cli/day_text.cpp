@@ -8,9 +8,9 @@ struct Words {
   std::string_view next_festival;
   std::string_view next_term;
   std::string_view days_later;
-  std::string_view statutory;  // a holiday's statutory day off
-  std::string_view bridged;    // a day off bridged to it
-  std::string_view worked;     // a weekend day worked for it
+  std::string_view statutory;    // a holiday's statutory day off
+  std::string_view bridged;      // a day off bridged to it
+  std::string_view worked;       // a weekend day worked for it
   std::string_view unpublished;  // after a year: its arrangement not yet published
 };
 

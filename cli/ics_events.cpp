@@ -182,10 +182,12 @@ ical::Event WorkdayEvent(sys_days day, Holiday holiday, const Words& words, Scri
 // wait for the notice).
 ical::Event LawDayEvent(sys_days day, Holiday holiday, const Words& words, Script script) {
   const std::chrono::year_month_day date{day};
-  ical::Event event = OneDay("law-" + IsoDate(date) + "@nongli", day,
-                             std::string(Name(holiday, script)) + " " + std::string(words.law_days));
+  ical::Event event =
+      OneDay("law-" + IsoDate(date) + "@nongli", day,
+             std::string(Name(holiday, script)) + " " + std::string(words.law_days));
   event.description = "《" + std::string(words.law) + "》\n" +
-                      std::to_string(static_cast<int>(date.year())) + std::string(words.unpublished);
+                      std::to_string(static_cast<int>(date.year())) +
+                      std::string(words.unpublished);
   event.categories = {std::string(words.law_days)};
   return event;
 }

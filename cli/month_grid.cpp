@@ -295,8 +295,8 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
 // compact month.
 void NoteUnpublished(year_month month, const GridOptions& options, std::vector<Span>& legend) {
   const int year = static_cast<int>(month.year());
-  if (options.calendar != CalendarChoice::kChinese || year < kLawFirstYear ||
-      year > kLawLastYear || HolidayYearPublished(Holidays(), year)) {
+  if (options.calendar != CalendarChoice::kChinese || year < kLawFirstYear || year > kLawLastYear ||
+      HolidayYearPublished(Holidays(), year)) {
     return;
   }
   const bool traditional = options.script == Script::Traditional;

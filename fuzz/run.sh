@@ -12,7 +12,7 @@ CXX=clang++ cmake -S . -B build-fuzz -DNONGLI_BUILD_FUZZ=ON -DNONGLI_BUILD_TESTS
   -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 mkdir -p fuzz/findings
-targets=(reader dialogue calendar core)
+targets=(reader dialogue calendar core holidays)
 # The Python module's target where Python's headers and pybind11 are; the
 # interpreter's own allocations at exit are not leaks of the module's.
 [[ -x build-fuzz/fuzz/fuzz_python ]] && targets+=(python)

@@ -107,6 +107,36 @@ TEST(HolidayFileTest, AnInventedYearJoinsTheCompiledOnes) {
   EXPECT_EQ(IsWorkday(*table, Day(2099, 1, 2)), false);  // the first table unchanged
 }
 
+// A stretch of one year's notice reaching into a year without its own
+// (元旦 2099 from 2098-12-31, a weekend day of 2098 worked for it): those days
+// are told, the rest of 2098 the law's and the week's; counts with the week
+// are the days' one by one.
+TEST(HolidayFileTest, ANoticeReachingIntoTheYearBefore) {
+  HolidayFileError error;
+  const auto table = ParseHolidayFile(
+      "notice 2098-11-05 t\n元旦   2098-12-31..2099-01-01 法定 2099-01-01 班 2098-12-27\n"
+      "春节   2099-01-20..2099-01-23 法定 2099-01-20..2099-01-23\n清明 2099-04-04 法定 2099-04-04\n"
+      "劳动节 2099-05-01..2099-05-02 法定 2099-05-01..2099-05-02\n端午 2099-06-23 法定 2099-06-23\n"
+      "中秋 2099-09-29 法定 2099-09-29\n国庆 2099-10-01..2099-10-03 法定 2099-10-01..2099-10-03\n",
+      "cross.txt", error);
+  ASSERT_TRUE(table.has_value()) << error.Message();
+  EXPECT_FALSE(HolidayYearPublished(*table, 2098));
+  EXPECT_EQ(IsWorkday(*table, Day(2098, 12, 31)), false);
+  EXPECT_EQ(HolidayOn(*table, Day(2098, 12, 31)), (HolidayInfo{Holiday::NewYearsDay, false}));
+  EXPECT_EQ(IsWorkday(*table, Day(2098, 12, 27)), true);  // a Saturday worked
+  EXPECT_EQ(IsWorkday(*table, Day(2098, 12, 30)), std::nullopt);
+  EXPECT_EQ(IsWorkday(*table, Day(2098, 10, 1)), false);  // the law's 国庆
+  for (const auto& [a, b] :
+       {std::pair{Day(2098, 1, 1), Day(2099, 1, 1)}, std::pair{Day(2026, 6, 1), Day(2100, 3, 1)},
+        std::pair{Day(2098, 12, 20), Day(2099, 1, 10)}}) {
+    int count = 0;
+    for (sys_days d = a; d < b; d += days{1}) {
+      count += *IsWorkday(*table, d, BeyondData::Weekends) ? 1 : 0;
+    }
+    EXPECT_EQ(WorkdaysBetween(*table, a, b, BeyondData::Weekends), count);
+  }
+}
+
 TEST(HolidayFileTest, ABadFileIsRefusedWhole) {
   struct Case {
     const char* file;
@@ -130,13 +160,13 @@ TEST(HolidayFileTest, ABadFileIsRefusedWhole) {
   EXPECT_EQ(error.Message(), "empty.txt: no arrangements");
   EXPECT_EQ(ParseHolidayFile("元旦 2099-01-01 法定 2099-01-01\n", "x", error), std::nullopt);
   EXPECT_EQ(error.Message(), "x:1: an arrangement before any notice");
-  EXPECT_EQ(ParseHolidayFile("notice ? t\n元旦 2099-01-01..2099-01-03 共2 法定 2099-01-01\n", "x",
-                             error),
-            std::nullopt);
+  EXPECT_EQ(
+      ParseHolidayFile("notice ? t\n元旦 2099-01-01..2099-01-03 共2 法定 2099-01-01\n", "x", error),
+      std::nullopt);
   EXPECT_EQ(error.Message(), "x:2: 共2 but 3 days listed");
-  EXPECT_EQ(ParseHolidayFile("notice ? t\n元旦 2099-01-01 法定 2099-01-01 班 2099-01-05\n", "x",
-                             error),
-            std::nullopt);
+  EXPECT_EQ(
+      ParseHolidayFile("notice ? t\n元旦 2099-01-01 法定 2099-01-01 班 2099-01-05\n", "x", error),
+      std::nullopt);
   EXPECT_EQ(error.Message(), "x:2: a working day that is not a Saturday or Sunday: 2099-01-05");
 }
 

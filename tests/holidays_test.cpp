@@ -341,7 +341,8 @@ TEST(HolidaysTest, TheEndsOfTheDays) {
   EXPECT_EQ(NextWorkday(min, BeyondData::Weekends).has_value(), true);
   // 1970-01-01 to 3.1e9 days later: more working days than an int holds.
   const sys_days epoch{};
-  EXPECT_EQ(WorkdaysBetween(epoch, epoch + days{3'100'000'000}, BeyondData::Weekends), std::nullopt);
+  EXPECT_EQ(WorkdaysBetween(epoch, epoch + days{3'100'000'000}, BeyondData::Weekends),
+            std::nullopt);
   EXPECT_EQ(WorkdaysBetween(min, max, BeyondData::Weekends), std::nullopt);
   EXPECT_EQ(WorkdaysBetween(max, min, BeyondData::Weekends), std::nullopt);
   EXPECT_EQ(WorkdaysBetween(min, max), std::nullopt);
@@ -363,7 +364,7 @@ TEST(HolidaysTest, CountsAreTheDaysOneByOne) {
   };
   const sys_days from = Day(1999, 6, 1);
   for (int i = 0; i < 300; ++i) {
-    const sys_days a = from + days{next() % (35 * 366)};
+    const sys_days a = from + days{next() % (std::int64_t{35} * 366)};
     const sys_days b = a + days{next() % (i % 3 == 0 ? 40 : 3000)};
     for (const BeyondData beyond : {BeyondData::Unknown, BeyondData::Weekends}) {
       std::optional<int> count = 0;

@@ -113,13 +113,15 @@ SELECT nongli_is_workday('2025-01-28'), nongli_holiday('2025-01-28'), nongli_nex
 SELECT nongli_holiday('2024-10-01'), nongli_holiday('2024-10-07'), nongli_is_workday('2024-10-07'), nongli_next_workday('2024-09-30'), nongli_holiday('2024-10-08');
 SELECT nongli_workdays_between('2024-01-01', '2025-01-01'), nongli_workdays_between('2025-01-01', '2024-01-01'), pg_typeof(nongli_workdays_between('2024-01-01', '2025-01-01'));
 SELECT nongli_is_workday('2100-06-01'), nongli_is_workday('2000-01-04'), nongli_holiday('2100-10-01'), nongli_next_workday('2100-06-01'), nongli_workdays_between('2024-01-01', '2100-06-01');
-SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_workdays_between('20000-01-01', '20000-01-01'), nongli_workdays_between('2024-01-01', '20000-01-01'), nongli_is_workday('infinity'), nongli_next_workday('-infinity'), nongli_workdays_between('infinity', 'infinity');" \
+SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_workdays_between('20000-01-01', '20000-01-01'), nongli_workdays_between('2024-01-01', '20000-01-01'), nongli_is_workday('infinity'), nongli_next_workday('-infinity'), nongli_workdays_between('infinity', 'infinity');
+SELECT nongli_is_workday('2100-10-01'), nongli_is_workday('2100-10-04'), nongli_workdays_between('2100-10-01', '2100-10-04'), nongli_holiday('2100-01-01');" \
 "t|NULL|f|2025-01-26
 f|春节|2025-02-05|date
 国庆节|国庆节|f|2024-10-08|NULL
 251|-251|integer
-NULL|NULL|NULL|NULL|NULL
-0|0|NULL|NULL|NULL|NULL"
+NULL|NULL|国庆节|NULL|NULL
+0|0|NULL|NULL|NULL|NULL
+f|NULL|0|元旦"
 
 # The marks: IMMUTABLE, STRICT, PARALLEL SAFE, each function.
 check marks 0 "SELECT proname, provolatile, proisstrict, proparallel FROM pg_proc

@@ -91,21 +91,24 @@ SELECT f FROM v;" \
 # them: 2025-01-26, a Sunday, worked for 春节; 2025-01-28, 除夕, a day off of
 # 春节 (the eve is one from 2025), which lasts to 02-04; 2024's 国庆节 from
 # 10-01 to 10-07; 2024's 251 working days, counted either way.  A day beyond
-# the data (2000, 2100) is NULL, never a guess from the weekdays; a span that
-# holds no day counts none.
+# the data (2000, 2100) is NULL, never a guess from the weekdays, but for a
+# statutory day the law fixes in a year without its notice (2100's 国庆 and
+# 元旦: not a working day); a span that holds no day counts none.
 check holidays 0 ".nullvalue NULL
 SELECT nongli_is_workday('2025-01-26'), nongli_holiday('2025-01-26'), nongli_is_workday('2025-01-25'), nongli_next_workday('2025-01-25');
 SELECT nongli_is_workday('2025-01-28'), nongli_holiday('2025-01-28'), nongli_next_workday('2025-01-27'), typeof(nongli_is_workday('2025-01-28'));
 SELECT nongli_holiday('2024-10-01'), nongli_holiday('2024-10-07'), nongli_is_workday('2024-10-07'), nongli_next_workday('2024-09-30'), nongli_holiday('2024-10-08');
 SELECT nongli_workdays_between('2024-01-01', '2025-01-01'), nongli_workdays_between('2025-01-01', '2024-01-01'), typeof(nongli_workdays_between('2024-01-01', '2025-01-01'));
 SELECT nongli_is_workday('2100-06-01'), nongli_is_workday('2000-01-04'), nongli_holiday('2100-10-01'), nongli_next_workday('2100-06-01'), nongli_workdays_between('2024-01-01', '2100-06-01');
-SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_is_workday(NULL), nongli_holiday(NULL), nongli_next_workday(NULL), nongli_workdays_between(NULL, '2024-01-01'), nongli_workdays_between('2024-01-01', NULL);" \
+SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_is_workday(NULL), nongli_holiday(NULL), nongli_next_workday(NULL), nongli_workdays_between(NULL, '2024-01-01'), nongli_workdays_between('2024-01-01', NULL);
+SELECT nongli_is_workday('2100-10-01'), nongli_is_workday('2100-10-04'), nongli_workdays_between('2100-10-01', '2100-10-04'), nongli_holiday('2100-01-01');" \
 "1|NULL|0|2025-01-26
 0|春节|2025-02-05|integer
 国庆节|国庆节|0|2024-10-08|NULL
 251|-251|integer
-NULL|NULL|NULL|NULL|NULL
-0|NULL|NULL|NULL|NULL|NULL"
+NULL|NULL|国庆节|NULL|NULL
+0|NULL|NULL|NULL|NULL|NULL
+0|NULL|0|元旦"
 check malformed-workday 1 "SELECT nongli_is_workday('2025-02-29');" \
 "Runtime error near line 2: nongli_is_workday: '2025-02-29' is not a date written YYYY-MM-DD"
 check malformed-span-end 1 "SELECT nongli_workdays_between('2024-01-01', '2024-1-31');" \

@@ -425,9 +425,9 @@ inline constexpr WorkingWeekendRecord kWorkingWeekends[] = {
 };
 
 // Replaced by a later notice in data/holidays.txt:
-//   2003 劳动节: line 71 replaces line 67
-//   2019 劳动节: line 206 replaces line 200
-//   2020 春节: line 217 replaces line 210
+//   2003 劳动节: line 75 replaces line 71
+//   2019 劳动节: line 210 replaces line 204
+//   2020 春节: line 221 replaces line 214
 
 }  // namespace nongli::data
 // clang-format on

@@ -5,8 +5,8 @@
 //   nongli::HolidayFileError error;
 //   std::optional<nongli::HolidayTable> table =
 //       nongli::ParseHolidayFile(text, "holidays.txt", error);  // text read by the caller
-//   if (!table) std::cerr << error.Message() << '\n';   // "holidays.txt:12: not a holiday's name: 元宵"
-//   nongli::IsWorkday(*table, day);
+//   if (!table) std::cerr << error.Message() << '\n';   // "holidays.txt:12: not a holiday's name:
+//   元宵" nongli::IsWorkday(*table, day);
 //
 // The core does no I/O: the caller reads the file and passes its text.  A
 // table holds the compiled data with the file's years in place of (or beside)
@@ -189,7 +189,7 @@ inline std::string ShowFileDate(std::int64_t n) {
   text[7] = '-';
   text[8] = static_cast<char>('0' + dd / 10);
   text[9] = static_cast<char>('0' + dd % 10);
-  return std::string(text, 10);
+  return {text, 10};
 }
 
 inline std::vector<std::string_view> FileWords(std::string_view line) {
@@ -236,7 +236,7 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
       if (words[1] != "?" && !detail::ParseFileDate(words[1])) {
         return fail(number, "not a date: " + std::string(words[1]));
       }
-      const std::size_t title_at = static_cast<std::size_t>(words[2].data() - line.data());
+      const auto title_at = static_cast<std::size_t>(words[2].data() - line.data());
       notices.emplace_back(std::string(words[1]), std::string(line.substr(title_at)));
       continue;
     }
@@ -251,10 +251,12 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     a.line = number;
     a.notice = notices.size() - 1;
     std::string fault;
-    const auto range = [&](std::string_view w) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
+    const auto range =
+        [&](std::string_view w) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
       const std::size_t dots = w.find("..");
       const auto from = detail::ParseFileDate(w.substr(0, dots));
-      const auto to = dots == std::string_view::npos ? from : detail::ParseFileDate(w.substr(dots + 2));
+      const auto to =
+          dots == std::string_view::npos ? from : detail::ParseFileDate(w.substr(dots + 2));
       if (!from || !to) {
         fault = "not a date or a range of dates: " + std::string(w);
         return std::nullopt;
@@ -289,7 +291,8 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
       } else {
         const auto days = range(w);
         if (!days) return fail(number, fault);
-        if (days->second - days->first > 366) return fail(number, "a range over a year: " + std::string(w));
+        if (days->second - days->first > 366)
+          return fail(number, "a range over a year: " + std::string(w));
         if (field == "中秋") {
           if (a.mid_autumn || days->first != days->second) return fail(number, "中秋 is one day");
           a.mid_autumn = days->first;
@@ -320,8 +323,8 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     }
     for (const std::int64_t d : a.working) {
       if (!detail::IsWeekendCount(d)) {
-        return fail(number, "a working day that is not a Saturday or Sunday: " +
-                                detail::ShowFileDate(d));
+        return fail(number,
+                    "a working day that is not a Saturday or Sunday: " + detail::ShowFileDate(d));
       }
     }
     a.year = detail::YearOfCount(a.statutory.front());
@@ -331,10 +334,11 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     // Within a notice, its holidays in order of their days.
     if (!arrangements.empty() && arrangements.back().notice == a.notice &&
         a.first <= arrangements.back().last) {
-      return fail(number, a.first >= arrangements.back().first
-                              ? "days off shared with line " + std::to_string(arrangements.back().line)
-                              : "days off before those of line " +
-                                    std::to_string(arrangements.back().line) + " (out of order)");
+      return fail(number,
+                  a.first >= arrangements.back().first
+                      ? "days off shared with line " + std::to_string(arrangements.back().line)
+                      : "days off before those of line " +
+                            std::to_string(arrangements.back().line) + " (out of order)");
     }
     const std::pair<int, int> key{a.holiday, a.year};
     const auto found = by_holiday_year.find(key);
@@ -370,13 +374,15 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     }
     for (const auto& [d, h] : given) {
       if (h != 7 && want.count({d, h}) == 0) {
-        return fail(line, std::to_string(y) + ": " + detail::ShowFileDate(d) + " is not a statutory day of " +
+        return fail(line, std::to_string(y) + ": " + detail::ShowFileDate(d) +
+                              " is not a statutory day of " +
                               std::string(detail::kFileHolidayNames[h]) + " by the law");
       }
     }
     for (const auto& [d, h] : want) {
       if (given.count({d, h}) == 0) {
-        return fail(line, std::to_string(y) + ": the law's statutory day " + detail::ShowFileDate(d) + " (" +
+        return fail(line, std::to_string(y) + ": the law's statutory day " +
+                              detail::ShowFileDate(d) + " (" +
                               std::string(detail::kFileHolidayNames[h]) + ") is missing");
       }
     }
@@ -391,9 +397,9 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     while (i < 16 && ((p.statutory >> i) & 1U) == 0) ++i;
     return detail::YearOfCount(std::int64_t{p.first} + i);
   };
-  for (std::size_t i = 0; i < b.notices.size(); ++i) {
-    notice_text.emplace_back(b.notices[i].date);
-    notice_text.emplace_back(b.notices[i].title);
+  for (const data::HolidayNoticeRecord& notice : b.notices) {
+    notice_text.emplace_back(notice.date);
+    notice_text.emplace_back(notice.title);
   }
   for (const data::HolidayPeriodRecord& p : b.periods) {
     const int y = base_year(p);
@@ -428,7 +434,8 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     }
   }
   const std::size_t base_notices = b.notices.size();
-  if (base_notices + notices.size() > 255) return fail(0, "over 255 notices with the compiled ones");
+  if (base_notices + notices.size() > 255)
+    return fail(0, "over 255 notices with the compiled ones");
   for (const auto& [date, title] : notices) {
     notice_text.push_back(date);
     notice_text.push_back(title);
@@ -443,15 +450,18 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (i > 0 && all[i].first <= all[i - 1].last) {
       const int line = all[i].line != 0 ? all[i].line : all[i - 1].line;
-      return fail(line, "days off shared with another holiday's: " + detail::ShowFileDate(all[i].first));
+      return fail(line,
+                  "days off shared with another holiday's: " + detail::ShowFileDate(all[i].first));
     }
     for (std::int64_t d = all[i].first; d <= all[i].last; ++d) off.insert(d);
   }
   std::set<std::int64_t> worked;
   for (const FileArrangement& a : all) {
     for (const std::int64_t d : a.working) {
-      if (off.count(d) != 0) return fail(a.line, "a working day that is a day off: " + detail::ShowFileDate(d));
-      if (!worked.insert(d).second) return fail(a.line, "a working day listed twice: " + detail::ShowFileDate(d));
+      if (off.count(d) != 0)
+        return fail(a.line, "a working day that is a day off: " + detail::ShowFileDate(d));
+      if (!worked.insert(d).second)
+        return fail(a.line, "a working day listed twice: " + detail::ShowFileDate(d));
     }
   }
 
@@ -467,8 +477,10 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
   std::vector<std::pair<std::int64_t, std::pair<int, std::size_t>>> weekend_days;
   for (const FileArrangement& a : all) {
     std::uint16_t mask = 0;
-    for (const std::int64_t d : a.statutory) mask = static_cast<std::uint16_t>(mask | (1U << (d - a.first)));
-    s->periods.push_back({static_cast<std::int32_t>(a.first), static_cast<std::uint8_t>(a.last - a.first + 1),
+    for (const std::int64_t d : a.statutory)
+      mask = static_cast<std::uint16_t>(mask | (1U << (d - a.first)));
+    s->periods.push_back({static_cast<std::int32_t>(a.first),
+                          static_cast<std::uint8_t>(a.last - a.first + 1),
                           static_cast<std::uint8_t>(a.holiday), mask,
                           static_cast<std::int8_t>(a.mid_autumn ? *a.mid_autumn - a.first : -1),
                           static_cast<std::uint8_t>(a.notice)});
@@ -493,10 +505,12 @@ inline std::optional<HolidayTable> ParseHolidayFile(std::string_view text, std::
     if (work) s->work_bits[i / 64] |= std::uint64_t{1} << (i % 64);
   }
   for (std::size_t w = 0; w < words; ++w) {
-    s->work_before[w + 1] = s->work_before[w] + static_cast<std::uint32_t>(std::popcount(s->work_bits[w]));
+    s->work_before[w + 1] =
+        s->work_before[w] + static_cast<std::uint32_t>(std::popcount(s->work_bits[w]));
   }
-  s->source = detail::HolidaySource{s->periods, s->weekends, s->notices, first_year, last_year,
-                                    s->published, first_day, end_day, s->work_bits, s->work_before};
+  s->source =
+      detail::HolidaySource{s->periods,   s->weekends, s->notices, first_year,   last_year,
+                            s->published, first_day,   end_day,    s->work_bits, s->work_before};
   HolidayTable table;
   table.storage_ = std::move(s);
   error = HolidayFileError{};

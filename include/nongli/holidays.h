@@ -260,11 +260,11 @@ constexpr CompiledWorkBits MakeCompiledWorkBits() noexcept {
 }
 inline constexpr CompiledWorkBits kCompiledWorkBits = MakeCompiledWorkBits();
 
-inline constexpr HolidaySource kCompiledSource{
-    data::kHolidayPeriods,      data::kWorkingWeekends,      data::kHolidayNotices,
-    data::kHolidayFirstYear,    data::kHolidayLastYear,      {},
-    kCompiledFirstDay,          kCompiledEndDay,             kCompiledWorkBits.bits,
-    kCompiledWorkBits.before};
+inline constexpr HolidaySource kCompiledSource{data::kHolidayPeriods,  data::kWorkingWeekends,
+                                               data::kHolidayNotices,  data::kHolidayFirstYear,
+                                               data::kHolidayLastYear, {},
+                                               kCompiledFirstDay,      kCompiledEndDay,
+                                               kCompiledWorkBits.bits, kCompiledWorkBits.before};
 
 constexpr bool Published(const HolidaySource& s, int year) noexcept {
   if (year < s.first_year || year > s.last_year) return false;
@@ -334,8 +334,7 @@ constexpr std::optional<HolidayInfo> HolidayOnIn(const HolidaySource& s,
 constexpr std::optional<bool> IsWorkdayIn(const HolidaySource& s, std::chrono::sys_days day,
                                           BeyondData beyond) noexcept {
   const std::int64_t n = DayCount(day);
-  if (n >= s.first_day && n < s.end_day &&
-      (s.published.empty() || Published(s, YearOfCount(n)))) {
+  if (n >= s.first_day && n < s.end_day && (s.published.empty() || Published(s, YearOfCount(n)))) {
     const auto i = static_cast<std::size_t>(n - s.first_day);
     return ((s.work_bits[i / 64] >> (i % 64)) & 1U) != 0;
   }
@@ -349,8 +348,8 @@ constexpr std::optional<bool> IsWorkdayIn(const HolidaySource& s, std::chrono::s
 }
 
 constexpr std::optional<std::chrono::sys_days> NextWorkdayIn(const HolidaySource& s,
-                                                            std::chrono::sys_days day,
-                                                            BeyondData beyond) noexcept {
+                                                             std::chrono::sys_days day,
+                                                             BeyondData beyond) noexcept {
   const std::int64_t n = DayCount(day);
   // No stretch of days off lasts a month.
   for (std::int64_t i = 1; i <= 31; ++i) {
@@ -364,8 +363,8 @@ constexpr std::optional<std::chrono::sys_days> NextWorkdayIn(const HolidaySource
 
 // The working days of [lo, hi) within one year without its notice (or one
 // stretch outside the law's years), or nothing.
-constexpr std::optional<std::int64_t> UnpublishedWorkdays(const HolidaySource& s,
-                                                          std::int64_t lo, std::int64_t hi,
+constexpr std::optional<std::int64_t> UnpublishedWorkdays(const HolidaySource& s, std::int64_t lo,
+                                                          std::int64_t hi,
                                                           BeyondData beyond) noexcept {
   if (hi - lo <= 31) {
     std::int64_t count = 0;
@@ -379,16 +378,21 @@ constexpr std::optional<std::int64_t> UnpublishedWorkdays(const HolidaySource& s
   // A month holds days that no law or notice tells.
   if (beyond != BeyondData::Weekends) return std::nullopt;
   std::int64_t count = WeekdaysIn(lo, hi);
-  // Days off and weekend days worked of the notices of the years beside it.
-  for (const data::HolidayPeriodRecord& p : s.periods) {
-    for (std::int64_t n = std::max<std::int64_t>(lo, p.first);
-         n < std::min<std::int64_t>(hi, std::int64_t{p.first} + p.length); ++n) {
+  // Days off and weekend days worked of the notices of the years beside it
+  // (a stretch lasts less than a month).
+  const auto period = std::lower_bound(
+      s.periods.begin(), s.periods.end(), lo - 31,
+      [](const data::HolidayPeriodRecord& p, std::int64_t x) { return p.first < x; });
+  for (auto p = period; p != s.periods.end() && p->first < hi; ++p) {
+    for (std::int64_t n = std::max<std::int64_t>(lo, p->first);
+         n < std::min<std::int64_t>(hi, std::int64_t{p->first} + p->length); ++n) {
       count -= IsWeekendCount(n) ? 0 : 1;
     }
   }
-  for (const data::WorkingWeekendRecord& w : s.weekends) {
-    if (w.day >= lo && w.day < hi) ++count;
-  }
+  const auto worked = std::lower_bound(
+      s.weekends.begin(), s.weekends.end(), lo,
+      [](const data::WorkingWeekendRecord& w, std::int64_t x) { return w.day < x; });
+  for (auto w = worked; w != s.weekends.end() && w->day < hi; ++w) ++count;
   if (lo >= kLawFirstDay && lo < kLawEndDay) {
     const LawDays law = LawDaysOf(YearOfCount(lo));
     for (std::size_t i = 0; i < law.size; ++i) {
@@ -490,15 +494,14 @@ constexpr std::optional<HolidayPeriod> HolidayPeriodOnIn(const HolidaySource& s,
   const data::HolidayPeriodRecord* p = PeriodHolding(s, DayCount(day));
   if (p == nullptr) return std::nullopt;
   const std::chrono::sys_days first{std::chrono::days{p->first}};
-  return HolidayPeriod{
-      static_cast<Holiday>(p->holiday),
-      first,
-      first + std::chrono::days{p->length - 1},
-      {s.notices[p->notice].date, s.notices[p->notice].title}};
+  return HolidayPeriod{static_cast<Holiday>(p->holiday),
+                       first,
+                       first + std::chrono::days{p->length - 1},
+                       {s.notices[p->notice].date, s.notices[p->notice].title}};
 }
 
 constexpr std::optional<Holiday> WorkingWeekendOnIn(const HolidaySource& s,
-                                                   std::chrono::sys_days day) noexcept {
+                                                    std::chrono::sys_days day) noexcept {
   const data::WorkingWeekendRecord* w = WeekendRecordOn(s, DayCount(day));
   if (w == nullptr) return std::nullopt;
   return static_cast<Holiday>(w->holiday);

@@ -20,13 +20,16 @@ constexpr long long kLastOrdinal = 3652059;
 
 // datetime.date and datetime.datetime, looked up once: a reference kept for
 // the life of the process (the module is never unloaded).
+py::handle TypeOf(const char* name) {
+  const py::object type = py::module_::import("datetime").attr(name);
+  return type.inc_ref();
+}
 py::handle DateType() {
-  static const py::handle type = py::object(py::module_::import("datetime").attr("date")).release();
+  static const py::handle type = TypeOf("date");
   return type;
 }
 py::handle DatetimeType() {
-  static const py::handle type =
-      py::object(py::module_::import("datetime").attr("datetime")).release();
+  static const py::handle type = TypeOf("datetime");
   return type;
 }
 

@@ -19,7 +19,8 @@ packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmar
           libsqlite3-dev sqlite3 postgresql-15 postgresql-server-dev-15 postgresql-common
           python3-icalendar python3-dev python3-pybind11 python3-numpy python3-pytest python3-venv
           wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 lld-14
-          chromium fonts-wqy-microhei)
+          chromium fonts-wqy-microhei
+          python3-pandas python3-mypy python3-build python3-setuptools python3-wheel)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -88,7 +89,7 @@ postgresql() {
 clang_build() {
   CXX=clang++ cmake -S . -B build-clang -DNONGLI_BUILD_FUZZ=ON -DNONGLI_SANITIZE=ON \
     -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
-    -DNONGLI_SQLITE=ON -DNONGLI_POSTGRESQL=ON >/dev/null
+    -DNONGLI_SQLITE=ON -DNONGLI_POSTGRESQL=ON -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
   cmake --build build-clang -j "$jobs"
 }
 

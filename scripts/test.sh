@@ -18,7 +18,8 @@ packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmar
           libclang-rt-14-dev llvm-14 xfonts-encodings clang-16 libc++-16-dev libc++abi-16-dev
           libsqlite3-dev sqlite3 postgresql-15 postgresql-server-dev-15 postgresql-common
           python3-icalendar python3-dev python3-pybind11 python3-numpy python3-pytest python3-venv
-          python3-pandas python3-dask python3-distributed python3-psutil)
+          python3-pandas python3-mypy python3-build python3-setuptools python3-wheel
+          python3-dask python3-distributed python3-psutil)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

@@ -128,27 +128,33 @@ def test_next_workday_and_workdays_between():
     assert nongli.workdays_between(D(2025, 1, 25), D(2025, 1, 29)) == 2
 
 
+def codes(column):
+    """A masked working-day column as 1 working, 0 off, -1 unknown (masked)."""
+    assert isinstance(column, np.ma.MaskedArray) and column.dtype == np.bool_
+    return np.where(np.ma.getmaskarray(column), -1, column.data.astype(np.int8))
+
+
 def test_workday_column_is_the_scalar_calls():
     days = np.arange(np.datetime64(f"{FIRST_YEAR - 1}-01-01"),
                      np.datetime64(f"{LAST_YEAR + 2}-01-01"))
     dates = days.astype(D)
     code = {True: 1, False: 0, None: -1}
     for beyond in ("unknown", "weekends"):
-        column = nongli.is_workday(days, beyond_data=beyond)
-        assert column.dtype == np.int8 and column.shape == days.shape
+        column = codes(nongli.is_workday(days, beyond_data=beyond))
+        assert column.shape == days.shape
         np.testing.assert_array_equal(
             column, [code[nongli.is_workday(d, beyond_data=beyond)] for d in dates])
     # Unknown: every day of the year before the data and of the year after.
     outside = [(D(year + 1, 1, 1) - D(year, 1, 1)).days for year in (FIRST_YEAR - 1, LAST_YEAR + 1)]
-    assert (nongli.is_workday(days) == -1).sum() == sum(outside)
+    assert (codes(nongli.is_workday(days)) == -1).sum() == sum(outside)
 
 
 def test_workday_column_nat_units_and_shapes():
     stamps = np.array([["2025-01-26T23:59:59", "NaT"], ["2025-01-28T00:00", "2024-10-19T12:00"]],
                       dtype="datetime64[s]")
-    assert nongli.is_workday(stamps).tolist() == [[1, -1], [0, 0]]
+    assert codes(nongli.is_workday(stamps)).tolist() == [[1, -1], [0, 0]]
     far = np.array(["NaT", "10000-01-03", "2027-01-04"], dtype="datetime64[D]")
-    assert nongli.is_workday(far, beyond_data="weekends").tolist()[:2] == [-1, -1]
+    assert codes(nongli.is_workday(far, beyond_data="weekends")).tolist()[:2] == [-1, -1]
     assert nongli.is_workday(np.array([], dtype="datetime64[D]")).shape == (0,)
 
 

@@ -44,7 +44,7 @@ def test_every_day_column_is_the_library(library_days):
                   np.random.default_rng(20240210).permutation(len(days))):
         lunar = nongli.to_lunar(days[order])
         expected = library_days[order]
-        assert lunar.dtype.names == ("year", "month", "leap", "day")
+        assert lunar.dtype.names == ("year", "month", "day", "leap")
         np.testing.assert_array_equal(lunar["year"], expected[:, 1])
         np.testing.assert_array_equal(lunar["month"], expected[:, 2])
         np.testing.assert_array_equal(lunar["leap"], expected[:, 3].astype(bool))
@@ -75,7 +75,10 @@ def test_published_dates_both_ways(day, lunar):
     assert nongli.to_gregorian(year, month, number, leap=leap) == day
     assert nongli.to_gregorian(got) == day
     column = nongli.to_lunar(np.array([day], dtype="datetime64[D]"))
-    assert tuple(column[0].tolist()) == lunar
+    # A row is the date's fields in the constructor's order, both ways.
+    assert column[0].tolist() == (year, month, number, leap) == tuple(got)
+    assert nongli.LunarDate(*column[0]) == got
+    assert nongli.LunarDate(*column[0].tolist()) == got
 
 
 def test_text_and_str():
@@ -157,16 +160,16 @@ def test_column_shapes_nat_and_units():
     days = np.array([["2024-02-10", "NaT"], ["1899-12-31", "2201-01-01"]], dtype="datetime64[D]")
     lunar = nongli.to_lunar(days)
     assert lunar.shape == (2, 2)
-    assert lunar[0, 0].tolist() == (2024, 1, False, 1)
+    assert lunar[0, 0].tolist() == (2024, 1, 1, False)
     for outside in (lunar[0, 1], lunar[1, 0], lunar[1, 1]):
-        assert outside.tolist() == (0, 0, False, 0)
+        assert outside.tolist() == (0, 0, 0, False)
     # A pandas column of timestamps comes as datetime64[ns]: its civil dates.
     stamps = np.array(["2024-02-10T23:59:59", "2023-03-22T00:00", "1969-12-31T12:00"],
                       dtype="datetime64[ns]")
     assert nongli.to_lunar(stamps).tolist() == [
-        (2024, 1, False, 1), (2023, 2, True, 1),
+        (2024, 1, 1, False), (2023, 2, 1, True),
         tuple(getattr(nongli.to_lunar(datetime.date(1969, 12, 31)), f)
-              for f in ("year", "month", "leap", "day"))]
+              for f in ("year", "month", "day", "leap"))]
     # Not contiguous.
     every_other = np.arange("2024-02-01", "2024-03-01", dtype="datetime64[D]")[::2]
     assert nongli.to_lunar(every_other)["day"].tolist() == [
@@ -289,13 +292,13 @@ def test_names():
 
 
 def test_stubs_name_every_function_and_help_explains():
-    stub = os.path.join(os.path.dirname(nongli.__file__), "nongli.pyi")
+    stub = os.path.join(os.path.dirname(nongli.__file__), "__init__.pyi")
     tree = ast.parse(open(stub, encoding="utf-8").read())
     stubbed = {node.name for node in tree.body
                if isinstance(node, (ast.FunctionDef, ast.ClassDef))}
     stubbed |= {node.target.id for node in tree.body if isinstance(node, ast.AnnAssign)}
     public = {name for name in dir(nongli) if not name.startswith("_")}
-    assert public == stubbed
+    assert public == {name for name in stubbed if not name.startswith("_")} == set(nongli.__all__)
     assert "structured array" in nongli.to_lunar.__doc__
     assert "leap=True" in nongli.to_gregorian.__doc__
     assert "naive" in nongli.four_pillars.__doc__

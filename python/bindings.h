@@ -1,0 +1,77 @@
+// The pieces the Python module's source files share: Python's types for days
+// and numbers, the calendars by name, and one Bind function per area, each
+// adding its functions to the module (module.cpp calls them in turn).
+#pragma once
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "nongli/calendar.h"
+#include "nongli/korea.h"
+#include "nongli/korea_terms.h"
+#include "nongli/vietnam.h"
+#include "nongli/vietnam_terms.h"
+
+namespace nongli_python {
+
+namespace py = pybind11;
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::sys_seconds;
+
+// One Bind function per area of the calendar.
+void BindLunarDate(py::module_& m);   // lunar_date.cpp: the LunarDate type
+void BindConversions(py::module_& m); // conversions.cpp: days to lunar dates and back, years
+void BindColumns(py::module_& m);     // columns.cpp: the column kernels the package's Python uses
+void BindTerms(py::module_& m);       // terms.cpp: solar terms, pillars, festivals, names
+void BindHolidays(py::module_& m);    // holidays.cpp: China's public holidays, working days
+
+// The three calendars, by the name Python gives them.
+enum class Calendar { Chinese, Korean, Vietnamese };
+Calendar CalendarOf(const py::handle& name);
+
+// The name of a value's type, for a TypeError.
+std::string TypeName(const py::handle& value);
+
+// A Python integer (an int, a NumPy integer, anything with __index__) as an
+// int: TypeError for another type, ValueError naming the value outside int's
+// range.  what names the argument.
+int IntOf(const py::handle& value, const char* what);
+// A leap mark: True/False, a NumPy bool, or an integer 0 or 1.
+bool LeapOf(const py::handle& value);
+
+// A datetime.date (not a datetime.datetime) as a day; TypeError for another
+// type (also: what else the function takes), ValueError for a toordinal()
+// outside datetime.date's days.
+sys_days DayOf(const py::handle& value, const char* function, const char* also = "");
+py::object DateOf(sys_days day);
+std::string IsoDate(sys_days day);
+void CheckDay(sys_days day);  // ValueError outside 1900-01-01..2200-12-31
+
+nongli::Script ScriptOf(const std::string& script);
+
+// The lunar date's text, 2023-闰02-01, and why a lunar date names no day of
+// a calendar.
+std::string Text(const nongli::LunarDate& date);
+std::string WhyNoDay(const nongli::LunarDate& date, Calendar calendar);
+
+// A calendar's conversions, chosen by name.
+std::optional<nongli::LunarDate> ToLunarIn(Calendar calendar, sys_days day);
+std::optional<sys_days> ToGregorianIn(Calendar calendar, const nongli::LunarDate& date);
+std::optional<int> LeapMonthIn(Calendar calendar, int year);
+std::optional<int> MonthLengthIn(Calendar calendar, int year, int month, bool leap);
+std::optional<int> SolarTermOnIn(Calendar calendar, sys_days day);
+// A festival's code, 1 + its place in the calendar's list (0: none), and
+// the number of festivals.
+int FestivalCodeIn(Calendar calendar, sys_days day);
+int FestivalsIn(Calendar calendar);
+
+// datetime.date names the days 0001-01-01..9999-12-31.
+inline constexpr sys_days kFirstDate = sys_days{std::chrono::year{1} / 1 / 1};
+inline constexpr sys_days kLastDate = sys_days{std::chrono::year{9999} / 12 / 31};
+
+}  // namespace nongli_python

@@ -82,6 +82,7 @@ enum class Option {
   kCurrentMonth,
   kHelp,
   kHighlight,
+  kHolidays,
   kIcs,
   kIcsDays,
   kJson,
@@ -110,7 +111,7 @@ struct OptionRule {
   Option option;
 };
 
-constexpr std::array<OptionRule, 24> kOptions = {{
+constexpr std::array<OptionRule, 25> kOptions = {{
     {"after", 'A', Takes::kArgument, Option::kAfter},
     {"before", 'B', Takes::kArgument, Option::kBefore},
     {"calendar", 0, Takes::kArgument, Option::kCalendar},
@@ -118,6 +119,7 @@ constexpr std::array<OptionRule, 24> kOptions = {{
     {"columns", 'c', Takes::kArgument, Option::kColumns},
     {"date", 'd', Takes::kArgument, Option::kCurrentMonth},
     {"help", 'h', Takes::kNothing, Option::kHelp},
+    {"holidays", 0, Takes::kArgument, Option::kHolidays},
     {"ics", 0, Takes::kNothing, Option::kIcs},
     {"ics-days", 0, Takes::kNothing, Option::kIcsDays},
     {"json", 0, Takes::kNothing, Option::kJson},
@@ -319,6 +321,9 @@ struct Parser {
         arguments.color = *when;
         break;
       }
+      case Option::kHolidays:
+        arguments.holidays_file = std::string(value);
+        break;
       case Option::kCalendar: {
         constexpr std::array<std::pair<std::string_view, CalendarChoice>, 3> kWords = {{
             {"chinese", CalendarChoice::kChinese},

@@ -55,6 +55,9 @@ struct Arguments {
   When color = When::kAuto;
   std::optional<Script> script;            // none: the locale's
   std::optional<CalendarChoice> calendar;  // none: the locale's
+  // --holidays=FILE: a holiday file read over the compiled data (none: the
+  // environment's NONGLI_HOLIDAYS, else the compiled data alone).
+  std::optional<std::string> holidays_file;
   // kDay
   std::chrono::year_month_day day{};
   // kLunar: the date, and the operand as typed for messages.

@@ -1,17 +1,55 @@
 // Every day of the calendar with its lunar date as the C++ library's single
 // call gives it, one a line: days since 1970-01-01, year, month, leap (0 or
 // 1), day.  The Python tests read it to compare the module with the library.
+// With a calendar's name (chinese, korean, vietnamese), that calendar's
+// answers, and two more columns: the solar term falling on the day (0: none)
+// and the festival's code (1 + its place in the calendar's list, 0: none).
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
-#include "nongli/lunar.h"
+#include "nongli/calendar.h"
+#include "nongli/korea.h"
+#include "nongli/korea_terms.h"
+#include "nongli/vietnam.h"
+#include "nongli/vietnam_terms.h"
 
-int main() {
+namespace {
+
+template <class Festival>
+int Code(const std::optional<Festival>& festival) {
+  return festival ? 1 + static_cast<int>(*festival) : 0;
+}
+
+void Line(std::chrono::sys_days day, const nongli::LunarDate& date) {
+  std::printf("%lld %d %d %d %d", static_cast<long long>(day.time_since_epoch().count()),
+              date.year, date.month, static_cast<bool>(date.leap) ? 1 : 0, date.day);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view calendar = argc > 1 ? argv[1] : "";
   for (auto day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{1}) {
-    const nongli::LunarDate date = *nongli::ToLunar(day);
-    std::printf("%lld %d %d %d %d\n", static_cast<long long>(day.time_since_epoch().count()),
-                date.year, date.month, static_cast<bool>(date.leap) ? 1 : 0, date.day);
+    const std::chrono::year_month_day date{day};
+    if (calendar == "korean") {
+      Line(day, *nongli::korea::ToLunar(day));
+      std::printf(" %d %d\n", nongli::korea::SolarTermOn(date).value_or(0),
+                  Code(nongli::korea::FestivalOn(day)));
+    } else if (calendar == "vietnamese") {
+      Line(day, *nongli::vietnam::ToLunar(day));
+      std::printf(" %d %d\n", nongli::vietnam::SolarTermOn(date).value_or(0),
+                  Code(nongli::vietnam::FestivalOn(day)));
+    } else if (calendar == "chinese") {
+      Line(day, *nongli::ToLunar(day));
+      std::printf(" %d %d\n", nongli::SolarTermOn(date).value_or(0),
+                  Code(nongli::LunarFestivalOn(day)));
+    } else {
+      Line(day, *nongli::ToLunar(day));
+      std::printf("\n");
+    }
   }
   return 0;
 }

@@ -73,14 +73,13 @@ tuple(date) is the row again.  Pickled and copied as its four fields.)")
              return py::iter(py::make_tuple(d.year, d.month, d.day, static_cast<bool>(d.leap)));
            })
       .def("__hash__", [](const nongli::LunarDate& d) { return std::hash<nongli::LunarDate>{}(d); })
-      .def(py::pickle(
-          [](const nongli::LunarDate& d) {
-            return py::make_tuple(d.year, d.month, d.day, static_cast<bool>(d.leap));
-          },
-          [](const py::tuple& state) {
-            if (state.size() != 4) throw py::value_error("a LunarDate's state is four fields");
-            return Make(state[0], state[1], state[2], state[3]);
-          }))
+      // Pickled (every protocol) as the call that builds it again.
+      .def("__reduce__",
+           [](const nongli::LunarDate& d) {
+             return py::make_tuple(
+                 py::type::of<nongli::LunarDate>(),
+                 py::make_tuple(d.year, d.month, d.day, static_cast<bool>(d.leap)));
+           })
       .def("__copy__", [](const nongli::LunarDate& d) { return d; })
       .def(
           "__deepcopy__", [](const nongli::LunarDate& d, const py::object&) { return d; },

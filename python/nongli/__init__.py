@@ -146,7 +146,7 @@ def _pandas_series(pandas: _Any, data: _Any, where: _Any) -> _Any:
 
 def _nullable(pandas: _Any, codes: _np.ndarray, none: int, dtype: str, where: _Any) -> _Any:
     """int8 codes as a pandas nullable column, NA where the code is `none`."""
-    array = pandas.array(codes, dtype=dtype)
+    array = pandas.array(codes == 1 if dtype == "boolean" else codes, dtype=dtype)
     array[codes == none] = pandas.NA
     return _pandas_series(pandas, array, where)
 

@@ -5,6 +5,7 @@ calendar among them) give exactly the answers of one process; a worker
 killed in the middle of the run, its tasks done again elsewhere, still gives
 them.  Run on its own (ctest Python.Dask), within a minute."""
 
+import datetime
 import logging
 import os
 import pickle
@@ -25,32 +26,46 @@ import nongli
 
 DATES = 1_000_000
 PARTITIONS = 100
+EMPTY = pd.Series(np.array([], dtype="datetime64[ns]"))
 
-# The functions below travel to the workers by value, as those of a user's
-# own script (__main__) do: the workers cannot import this file by its name.
+# The test's own functions travel to the workers by value, as those of a
+# user's script (__main__) do: the workers cannot import this file by name.
 cloudpickle.register_pickle_by_value(sys.modules[__name__])
 
 
-def calendar_columns(dates):
-    """One partition's answers: a pandas Series of dates (datetime64[ns],
-    NaT among them) in, a DataFrame of the same index out: the lunar date's
-    fields, the festival's code, the solar term, the working day (1, 0, -1)."""
-    days = dates.to_numpy()
-    frame = pd.DataFrame(nongli.to_lunar(days), index=dates.index)
-    frame["festival"] = nongli.festival_on(days)
-    frame["term"] = nongli.solar_term_on(days)
-    frame["workday"] = nongli.is_workday(days)
-    return frame
+def calendar_columns(column):
+    """A Dask column of dates as a Dask DataFrame of the same partitions: the
+    lunar date's fields, the festival, the solar term, the working day, each
+    the module's own function applied to each partition."""
+    lunar = column.map_partitions(nongli.to_lunar, meta=nongli.to_lunar(EMPTY))
+    return lunar.assign(
+        festival=column.map_partitions(nongli.festival_on, meta=nongli.festival_on(EMPTY)),
+        term=column.map_partitions(nongli.solar_term_on, meta=nongli.solar_term_on(EMPTY)),
+        workday=column.map_partitions(nongli.is_workday, meta=nongli.is_workday(EMPTY)))
 
 
-META = calendar_columns(pd.Series(np.array([], dtype="datetime64[ns]")))
+def assert_same(got, want):
+    """The same frame: index, columns, dtypes, values and NA, exactly (as
+    assert_frame_equal, which is slow on a million rows of nullable columns,
+    then asked to show the rows that differ)."""
+    assert list(got.dtypes.items()) == list(want.dtypes.items())
+    if not got.equals(want):
+        assert got.index.equals(want.index), "the index differs"
+        differ = np.zeros(len(want), dtype=bool)
+        for name in want.columns:
+            g, w = got[name], want[name]
+            differ |= (g.isna() != w.isna()).to_numpy()
+            differ |= (g.fillna(w.dropna().iloc[0]) != w.fillna(w.dropna().iloc[0])).to_numpy()
+        pd.testing.assert_frame_equal(got[differ][:10], want[differ][:10])
+        raise AssertionError("the frames differ")
 
 
-def calendar_columns_slowly(dates):
-    """calendar_columns, each partition taking a tenth of a second longer, so
-    that the run lasts long enough to lose a worker in its middle."""
+def pause(partition):
+    """A partition as it is, a tenth of a second later: the run lasts long
+    enough to lose a worker in its middle (Dask runs it and the calendar's
+    functions after it as one task)."""
     time.sleep(0.1)
-    return calendar_columns(dates)
+    return partition
 
 
 @pytest.fixture(scope="module")
@@ -70,14 +85,27 @@ def dates():
 
 @pytest.fixture(scope="module")
 def expected(dates):
-    """The answers of this process, the module called once on the whole column."""
-    frame = calendar_columns(dates)
+    """The answers of this process, each function called once on the whole
+    column, pandas's form (NA where there is no answer) checked against
+    NumPy's (0 or masked)."""
+    frame = nongli.to_lunar(dates).assign(festival=nongli.festival_on(dates),
+                                          term=nongli.solar_term_on(dates),
+                                          workday=nongli.is_workday(dates))
+    days = dates.to_numpy()
+    lunar = nongli.to_lunar(days)
+    for field, none in (("year", 0), ("month", 0), ("day", 0), ("leap", False)):
+        assert (frame[field].fillna(none).to_numpy() == lunar[field]).all(), field
+    assert (frame["festival"].fillna(0).to_numpy() == nongli.festival_on(days)).all()
+    assert (frame["term"].fillna(0).to_numpy() == nongli.solar_term_on(days)).all()
+    workday = nongli.is_workday(days)
+    assert (frame["workday"].isna().to_numpy() == workday.mask).all()
+    assert (frame["workday"].fillna(False).to_numpy() == workday.filled(False)).all()
     # The column holds what the test means it to: days of every kind.
-    assert (frame["year"] == 0).sum() > 10_000  # NaT and days outside the calendar
-    assert (frame["leap"]).sum() > 10_000
-    assert set(frame["festival"]) == set(range(9))
-    assert set(frame["term"]) == set(range(25))
-    assert set(frame["workday"]) == {-1, 0, 1}
+    assert frame["year"].isna().sum() > 10_000  # NaT and days outside the calendar
+    assert frame["leap"].sum() > 10_000
+    assert set(frame["festival"].dropna()) == set(range(1, 9))
+    assert set(frame["term"].dropna()) == set(range(1, 25))
+    assert set(frame["workday"].dropna()) == {True, False} and frame["workday"].isna().any()
     return frame
 
 
@@ -109,29 +137,30 @@ def test_every_worker_has_the_same_calendar(client):
 
 
 def test_a_worker_gets_the_modules_functions_as_themselves(client):
-    """The module's functions pickle by name: a worker calls its own nongli's."""
-    assert pickle.loads(pickle.dumps(nongli.to_lunar)) is nongli.to_lunar
-    days = np.array(["2024-02-10", "NaT"], dtype="datetime64[D]")
-    future = client.submit(nongli.festival_on, days, pure=False)
-    assert future.result().tolist() == [1, 0]
-    futures = client.map(nongli.is_workday, [days, days[:1]], pure=False)
-    assert [f.result().tolist() for f in futures] == [[0, -1], [0]]
+    """The module's functions pickle by name, its Python ones and its C++ ones:
+    a worker calls its own nongli's."""
+    for function in (nongli.to_lunar, nongli.is_workday, nongli.holiday_on, nongli.next_workday):
+        assert pickle.loads(pickle.dumps(function)) is function
+    day = datetime.date(2025, 1, 28)
+    assert client.submit(nongli.holiday_on, day, pure=False).result() == nongli.holiday_on(day)
+    days = pd.Series(pd.to_datetime(["2024-02-10", None]), index=[7, 9])
+    got = client.submit(nongli.festival_on, days, pure=False).result()
+    pd.testing.assert_series_equal(got, nongli.festival_on(days))
+    assert got.tolist() == [1, pd.NA]
 
 
 def test_a_million_dates_on_two_workers_are_one_process_s_answers(client, dates, expected):
-    ddf = dd.from_pandas(dates, npartitions=PARTITIONS)
-    assert ddf.npartitions == PARTITIONS
-    got = ddf.map_partitions(calendar_columns, meta=META).compute()
-    # Both workers took part.
-    assert len(client.run(os.getpid)) == 2
-    pd.testing.assert_frame_equal(got, expected, check_exact=True)
+    column = dd.from_pandas(dates, npartitions=PARTITIONS)
+    assert column.npartitions == PARTITIONS
+    got = calendar_columns(column).compute()
+    assert_same(got, expected)
 
 
 def test_a_worker_killed_mid_run_its_tasks_redone_gives_the_same_answers(client, dates, expected):
-    ddf = dd.from_pandas(dates, npartitions=PARTITIONS)
+    column = dd.from_pandas(dates, npartitions=PARTITIONS).map_partitions(pause)
     pids = client.run(os.getpid)
     victim = sorted(pids)[0]
-    future = client.compute(ddf.map_partitions(calendar_columns_slowly, meta=META))
+    future = client.compute(calendar_columns(column))
     # The victim dies holding answers and while working on more.
     deadline = time.monotonic() + 20
     while True:
@@ -146,4 +175,4 @@ def test_a_worker_killed_mid_run_its_tasks_redone_gives_the_same_answers(client,
     assert future.status == "finished"
     # The victim is gone (its nanny started another worker in its place).
     assert pids[victim] not in client.run(os.getpid).values()
-    pd.testing.assert_frame_equal(got, expected, check_exact=True)
+    assert_same(got, expected)

@@ -54,8 +54,9 @@ def assert_same(got, want):
         differ = np.zeros(len(want), dtype=bool)
         for name in want.columns:
             g, w = got[name], want[name]
-            differ |= (g.isna() != w.isna()).to_numpy()
-            differ |= (g.fillna(w.dropna().iloc[0]) != w.fillna(w.dropna().iloc[0])).to_numpy()
+            fill = w.dropna().iloc[0]
+            differ |= (g.isna() != w.isna()).to_numpy(dtype=bool)
+            differ |= (g.fillna(fill) != w.fillna(fill)).to_numpy(dtype=bool)
         pd.testing.assert_frame_equal(got[differ][:10], want[differ][:10])
         raise AssertionError("the frames differ")
 

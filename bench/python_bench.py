@@ -38,7 +38,7 @@ def main():
         dates = days.tolist()  # datetime.date objects
         column = fewest(lambda: nongli.to_lunar(days), REPEATS) / n
         loop = fewest(lambda: [nongli.to_lunar(d) for d in dates], LOOP_REPEATS) / n
-        cpp = nongli._column_seconds(days, REPEATS)[0] / n
+        cpp = nongli._nongli._column_seconds(days, REPEATS)[0] / n
         print(f"| the NumPy column, {name} | {column * 1e9:.2f} ns a day | "
               f"{column / cpp:.2f}× the C++ column form's time; {loop / column:.0f}× the scalar "
               f"loop's speed |")

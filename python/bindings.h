@@ -24,11 +24,11 @@ using std::chrono::sys_days;
 using std::chrono::sys_seconds;
 
 // One Bind function per area of the calendar.
-void BindLunarDate(py::module_& m);   // lunar_date.cpp: the LunarDate type
-void BindConversions(py::module_& m); // conversions.cpp: days to lunar dates and back, years
-void BindColumns(py::module_& m);     // columns.cpp: the column kernels the package's Python uses
-void BindTerms(py::module_& m);       // terms.cpp: solar terms, pillars, festivals, names
-void BindHolidays(py::module_& m);    // holidays.cpp: China's public holidays, working days
+void BindLunarDate(py::module_& m);    // lunar_date.cpp: the LunarDate type
+void BindConversions(py::module_& m);  // conversions.cpp: days to lunar dates and back, years
+void BindColumns(py::module_& m);      // columns.cpp: the column kernels the package's Python uses
+void BindTerms(py::module_& m);        // terms.cpp: solar terms, pillars, festivals, names
+void BindHolidays(py::module_& m);     // holidays.cpp: China's public holidays, working days
 
 // The three calendars, by the name Python gives them.
 enum class Calendar { Chinese, Korean, Vietnamese };

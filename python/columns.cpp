@@ -128,49 +128,50 @@ py::array Int8Column(const DayVector& counts, Code code) {
 
 py::array TermColumn(const DayVector& counts, const py::handle& calendar_name) {
   const Calendar calendar = CalendarOf(calendar_name);
-  return Int8Column(counts, [calendar](std::span<const std::int64_t> in,
-                                       std::span<std::int8_t> out) {
-    if (calendar == Calendar::Chinese) {
-      // China's column form, a chunk of answers at a time.
-      std::array<std::optional<int>, 2048> chunk{};
-      for (std::size_t i = 0; i < in.size(); i += chunk.size()) {
-        const std::size_t m = std::min(chunk.size(), in.size() - i);
-        nongli::SolarTermOn(std::span<const sys_days>{
-                                reinterpret_cast<const sys_days*>(in.data()) + i, m},
-                            std::span<std::optional<int>>{chunk.data(), m});
-        for (std::size_t j = 0; j < m; ++j) out[i + j] = static_cast<std::int8_t>(chunk[j].value_or(0));
-      }
-      return;
-    }
-    for (std::size_t i = 0; i < in.size(); ++i) {
-      out[i] = static_cast<std::int8_t>(
-          InCalendar(in[i]) ? SolarTermOnIn(calendar, sys_days{days{in[i]}}).value_or(0) : 0);
-    }
-  });
+  return Int8Column(
+      counts, [calendar](std::span<const std::int64_t> in, std::span<std::int8_t> out) {
+        if (calendar == Calendar::Chinese) {
+          // China's column form, a chunk of answers at a time.
+          std::array<std::optional<int>, 2048> chunk{};
+          for (std::size_t i = 0; i < in.size(); i += chunk.size()) {
+            const std::size_t m = std::min(chunk.size(), in.size() - i);
+            nongli::SolarTermOn(
+                std::span<const sys_days>{reinterpret_cast<const sys_days*>(in.data()) + i, m},
+                std::span<std::optional<int>>{chunk.data(), m});
+            for (std::size_t j = 0; j < m; ++j)
+              out[i + j] = static_cast<std::int8_t>(chunk[j].value_or(0));
+          }
+          return;
+        }
+        for (std::size_t i = 0; i < in.size(); ++i) {
+          out[i] = static_cast<std::int8_t>(
+              InCalendar(in[i]) ? SolarTermOnIn(calendar, sys_days{days{in[i]}}).value_or(0) : 0);
+        }
+      });
 }
 
 py::array FestivalColumn(const DayVector& counts, const py::handle& calendar_name) {
   const Calendar calendar = CalendarOf(calendar_name);
-  return Int8Column(counts, [calendar](std::span<const std::int64_t> in,
-                                       std::span<std::int8_t> out) {
-    if (calendar == Calendar::Chinese) {
-      std::array<std::optional<nongli::LunarFestival>, 2048> chunk{};
-      for (std::size_t i = 0; i < in.size(); i += chunk.size()) {
-        const std::size_t m = std::min(chunk.size(), in.size() - i);
-        nongli::LunarFestivalOn(
-            std::span<const sys_days>{reinterpret_cast<const sys_days*>(in.data()) + i, m},
-            std::span<std::optional<nongli::LunarFestival>>{chunk.data(), m});
-        for (std::size_t j = 0; j < m; ++j) {
-          out[i + j] = static_cast<std::int8_t>(chunk[j] ? 1 + static_cast<int>(*chunk[j]) : 0);
+  return Int8Column(
+      counts, [calendar](std::span<const std::int64_t> in, std::span<std::int8_t> out) {
+        if (calendar == Calendar::Chinese) {
+          std::array<std::optional<nongli::LunarFestival>, 2048> chunk{};
+          for (std::size_t i = 0; i < in.size(); i += chunk.size()) {
+            const std::size_t m = std::min(chunk.size(), in.size() - i);
+            nongli::LunarFestivalOn(
+                std::span<const sys_days>{reinterpret_cast<const sys_days*>(in.data()) + i, m},
+                std::span<std::optional<nongli::LunarFestival>>{chunk.data(), m});
+            for (std::size_t j = 0; j < m; ++j) {
+              out[i + j] = static_cast<std::int8_t>(chunk[j] ? 1 + static_cast<int>(*chunk[j]) : 0);
+            }
+          }
+          return;
         }
-      }
-      return;
-    }
-    for (std::size_t i = 0; i < in.size(); ++i) {
-      out[i] = static_cast<std::int8_t>(
-          InCalendar(in[i]) ? FestivalCodeIn(calendar, sys_days{days{in[i]}}) : 0);
-    }
-  });
+        for (std::size_t i = 0; i < in.size(); ++i) {
+          out[i] = static_cast<std::int8_t>(
+              InCalendar(in[i]) ? FestivalCodeIn(calendar, sys_days{days{in[i]}}) : 0);
+        }
+      });
 }
 
 }  // namespace

@@ -178,36 +178,48 @@ std::string WhyNoDay(const nongli::LunarDate& date, Calendar calendar) {
 
 std::optional<nongli::LunarDate> ToLunarIn(Calendar calendar, sys_days day) {
   switch (calendar) {
-    case Calendar::Chinese: return nongli::ToLunar(day);
-    case Calendar::Korean: return nongli::korea::ToLunar(day);
-    case Calendar::Vietnamese: return nongli::vietnam::ToLunar(day);
+    case Calendar::Chinese:
+      return nongli::ToLunar(day);
+    case Calendar::Korean:
+      return nongli::korea::ToLunar(day);
+    case Calendar::Vietnamese:
+      return nongli::vietnam::ToLunar(day);
   }
   return std::nullopt;
 }
 
 std::optional<sys_days> ToGregorianIn(Calendar calendar, const nongli::LunarDate& date) {
   switch (calendar) {
-    case Calendar::Chinese: return nongli::ToGregorian(date);
-    case Calendar::Korean: return nongli::korea::ToGregorian(date);
-    case Calendar::Vietnamese: return nongli::vietnam::ToGregorian(date);
+    case Calendar::Chinese:
+      return nongli::ToGregorian(date);
+    case Calendar::Korean:
+      return nongli::korea::ToGregorian(date);
+    case Calendar::Vietnamese:
+      return nongli::vietnam::ToGregorian(date);
   }
   return std::nullopt;
 }
 
 std::optional<int> LeapMonthIn(Calendar calendar, int year) {
   switch (calendar) {
-    case Calendar::Chinese: return nongli::LeapMonth(year);
-    case Calendar::Korean: return nongli::korea::LeapMonth(year);
-    case Calendar::Vietnamese: return nongli::vietnam::LeapMonth(year);
+    case Calendar::Chinese:
+      return nongli::LeapMonth(year);
+    case Calendar::Korean:
+      return nongli::korea::LeapMonth(year);
+    case Calendar::Vietnamese:
+      return nongli::vietnam::LeapMonth(year);
   }
   return std::nullopt;
 }
 
 std::optional<int> MonthLengthIn(Calendar calendar, int year, int month, bool leap) {
   switch (calendar) {
-    case Calendar::Chinese: return nongli::LunarMonthLength(year, month, leap);
-    case Calendar::Korean: return nongli::korea::LunarMonthLength(year, month, leap);
-    case Calendar::Vietnamese: return nongli::vietnam::LunarMonthLength(year, month, leap);
+    case Calendar::Chinese:
+      return nongli::LunarMonthLength(year, month, leap);
+    case Calendar::Korean:
+      return nongli::korea::LunarMonthLength(year, month, leap);
+    case Calendar::Vietnamese:
+      return nongli::vietnam::LunarMonthLength(year, month, leap);
   }
   return std::nullopt;
 }
@@ -215,9 +227,12 @@ std::optional<int> MonthLengthIn(Calendar calendar, int year, int month, bool le
 std::optional<int> SolarTermOnIn(Calendar calendar, sys_days day) {
   const std::chrono::year_month_day date{day};
   switch (calendar) {
-    case Calendar::Chinese: return nongli::SolarTermOn(date);
-    case Calendar::Korean: return nongli::korea::SolarTermOn(date);
-    case Calendar::Vietnamese: return nongli::vietnam::SolarTermOn(date);
+    case Calendar::Chinese:
+      return nongli::SolarTermOn(date);
+    case Calendar::Korean:
+      return nongli::korea::SolarTermOn(date);
+    case Calendar::Vietnamese:
+      return nongli::vietnam::SolarTermOn(date);
   }
   return std::nullopt;
 }
@@ -242,7 +257,8 @@ int FestivalCodeIn(Calendar calendar, sys_days day) {
 
 int FestivalsIn(Calendar calendar) {
   switch (calendar) {
-    case Calendar::Chinese: return static_cast<int>(nongli::kLunarFestivals);
+    case Calendar::Chinese:
+      return static_cast<int>(nongli::kLunarFestivals);
     case Calendar::Korean:
       return static_cast<int>(std::size(nongli::korea::detail::kFestivals));
     case Calendar::Vietnamese:

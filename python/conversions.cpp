@@ -25,11 +25,10 @@ py::object GregorianOf(const nongli::LunarDate& date, Calendar calendar) {
 
 void CheckYear(int year) {
   if (year < nongli::kFirstLunarYear || year > nongli::kLastLunarYear) {
-    throw py::value_error("lunar year " + std::to_string(year) +
-                          " is outside the calendar, whose lunar years are " +
-                          std::to_string(nongli::kFirstLunarYear) + ".." +
-                          std::to_string(nongli::kLastLunarYear) +
-                          " (1899's last months hold the first days of 1900)");
+    throw py::value_error(
+        "lunar year " + std::to_string(year) + " is outside the calendar, whose lunar years are " +
+        std::to_string(nongli::kFirstLunarYear) + ".." + std::to_string(nongli::kLastLunarYear) +
+        " (1899's last months hold the first days of 1900)");
   }
 }
 

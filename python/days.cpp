@@ -24,8 +24,8 @@ int Code(const std::optional<Festival>& festival) {
 }
 
 void Line(std::chrono::sys_days day, const nongli::LunarDate& date) {
-  std::printf("%lld %d %d %d %d", static_cast<long long>(day.time_since_epoch().count()),
-              date.year, date.month, static_cast<bool>(date.leap) ? 1 : 0, date.day);
+  std::printf("%lld %d %d %d %d", static_cast<long long>(day.time_since_epoch().count()), date.year,
+              date.month, static_cast<bool>(date.leap) ? 1 : 0, date.day);
 }
 
 }  // namespace

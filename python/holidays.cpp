@@ -5,11 +5,19 @@
 #include <string>
 
 #include "bindings.h"
-#include "nongli/holidays.h"
+#include "nongli/holiday_file.h"
 
 namespace nongli_python {
 
 namespace {
+
+// The holidays the module answers from: the compiled data, or a holiday file
+// read over it (load_holidays, NONGLI_HOLIDAYS).  Replaced whole under the
+// GIL; a column copies it (a shared pointer) before letting the GIL go.
+nongli::HolidayTable& Table() {
+  static nongli::HolidayTable table;
+  return table;
+}
 
 // A holiday's key, as Python names it.
 const char* HolidayKey(nongli::Holiday holiday) {
@@ -28,7 +36,7 @@ nongli::BeyondData BeyondOf(const std::string& beyond) {
 // Whether a day is a working day, nothing for one datetime.date cannot name.
 std::optional<bool> WorkdayOf(sys_days day, nongli::BeyondData beyond) {
   if (day < kFirstDate || day > kLastDate) return std::nullopt;
-  return nongli::IsWorkday(day, beyond);
+  return nongli::IsWorkday(Table(), day, beyond);
 }
 
 // The date a notice carries, or None where no copy seen gives it.
@@ -38,12 +46,20 @@ py::object NoticeDate(std::string_view date) {
 }
 
 py::object InfoOf(const py::object& holiday_info, sys_days day, nongli::Script script) {
-  const std::optional<nongli::HolidayInfo> info = nongli::HolidayOn(day);
-  const std::optional<nongli::HolidayPeriod> period = nongli::HolidayPeriodOn(day);
-  if (!info || !period) return py::none();
-  return holiday_info(HolidayKey(info->holiday), std::string(nongli::Name(info->holiday, script)),
-                      info->statutory, DateOf(period->first), DateOf(period->last),
-                      NoticeDate(period->notice.date), std::string(period->notice.title));
+  const std::optional<nongli::HolidayInfo> info = nongli::HolidayOn(Table(), day);
+  if (!info) return py::none();
+  const std::string name(nongli::Name(info->holiday, script));
+  // A statutory day of a year whose notice is not out: the law's alone, with
+  // no stretch and no notice.
+  if (info->by_law_alone) {
+    return holiday_info(HolidayKey(info->holiday), name, true, py::none(), py::none(), py::none(),
+                        "", true);
+  }
+  const std::optional<nongli::HolidayPeriod> period = nongli::HolidayPeriodOn(Table(), day);
+  if (!period) return py::none();
+  return holiday_info(HolidayKey(info->holiday), name, info->statutory, DateOf(period->first),
+                      DateOf(period->last), NoticeDate(period->notice.date),
+                      std::string(period->notice.title), false);
 }
 
 // The days of a year (an int) or of a range first..last (last not counted).
@@ -68,12 +84,13 @@ py::array WorkdayColumn(
   py::array_t<std::int8_t> out({static_cast<py::ssize_t>(n)});
   const std::int64_t* in = counts.data();
   std::int8_t* answers = out.mutable_data();
+  const nongli::HolidayTable table = Table();
   const py::gil_scoped_release unlocked;
   for (std::size_t i = 0; i < n; ++i) {
     const bool named = in[i] >= kFirstDate.time_since_epoch().count() &&
                        in[i] <= kLastDate.time_since_epoch().count();
     const std::optional<bool> work =
-        named ? nongli::IsWorkday(sys_days{days{in[i]}}, beyond) : std::nullopt;
+        named ? nongli::IsWorkday(table, sys_days{days{in[i]}}, beyond) : std::nullopt;
     answers[i] = static_cast<std::int8_t>(work ? (*work ? 1 : 0) : -1);
   }
   return out;
@@ -84,8 +101,10 @@ py::array WorkdayColumn(
 void BindHolidays(py::module_& m) {
   const py::object holiday_info =
       py::module_::import("collections")
-          .attr("namedtuple")("HolidayInfo", py::make_tuple("holiday", "name", "statutory", "first",
-                                                            "last", "notice_date", "notice_title"));
+          .attr("namedtuple")("HolidayInfo",
+                              py::make_tuple("holiday", "name", "statutory", "first", "last",
+                                             "notice_date", "notice_title", "by_law_alone"),
+                              py::arg("defaults") = py::make_tuple(false));
   holiday_info.attr("__module__") = "nongli";
   holiday_info.attr("__doc__") =
       R"(A day off in China, as holiday_on gives it.
@@ -101,10 +120,29 @@ statutory: True for one of the holiday's statutory days (法定节假日), False
 first, last: the stretch of days off that holds the day (datetime.date, last
   included), as the notice gives it;
 notice_date, notice_title: the State Council's notice that sets it (the
-  date it carries, None where no copy seen gives it).)";
+  date it carries, None where no copy seen gives it);
+by_law_alone: True for a statutory day of a year whose notice is not known
+  (beyond HOLIDAY_YEARS, or a year a holiday file leaves out): a day off by
+  the law on public holidays alone, with no stretch (first and last None)
+  and no notice (notice_date None, notice_title '').)";
   m.attr("HolidayInfo") = holiday_info;
   m.attr("HOLIDAY_YEARS") =
       py::make_tuple(nongli::HolidayYears().first, nongli::HolidayYears().last);
+  m.def(
+      "_holiday_years", [] { return py::make_tuple(Table().Years().first, Table().Years().last); },
+      "The first and last years with a notice in the holidays answered from.");
+  m.def(
+      "_load_holidays",
+      [](const py::bytes& text, const std::string& file) {
+        nongli::HolidayFileError error;
+        std::optional<nongli::HolidayTable> table =
+            nongli::ParseHolidayFile(std::string(text), file, error);
+        if (!table) throw py::value_error(error.Message());
+        Table() = *std::move(table);
+      },
+      py::arg("text"), py::arg("file"),
+      "Reads a holiday file's text (named file in an error) over the compiled data; ValueError "
+      "with the file, the line and the fault, and nothing used, for a bad one.");
 
   m.def(
       "holiday_on",
@@ -117,8 +155,9 @@ notice_date, notice_title: the State Council's notice that sets it (the
 holiday_on(datetime.date(2025, 1, 28)) is a HolidayInfo: holiday
 'spring_festival', name '春节', statutory True (除夕, a statutory day from
 2025), the stretch 2025-01-28..2025-02-04, and the notice that set it.
-None for any other day, and for every day outside HOLIDAY_YEARS (whose
-holidays no notice here sets: is_workday says None there).)");
+None for any other day.  Beyond HOLIDAY_YEARS (no notice known), a
+statutory day by the law on public holidays is answered with by_law_alone
+True (no stretch, no notice); other days there are None.)");
   m.def(
       "is_workday",
       [](const py::object& value, const std::string& beyond_data) -> py::object {
@@ -135,7 +174,7 @@ holidays no notice here sets: is_workday says None there).)");
       [](const py::object& value, const std::string& beyond_data) -> py::object {
         const nongli::BeyondData beyond = BeyondOf(beyond_data);
         const sys_days day = DayOf(value, "next_workday");
-        const std::optional<sys_days> next = nongli::NextWorkday(day, beyond);
+        const std::optional<sys_days> next = nongli::NextWorkday(Table(), day, beyond);
         if (next && *next > kLastDate) {
           throw py::value_error("the working day after " + IsoDate(day) +
                                 " falls after 9999-12-31, the last day a datetime.date names");
@@ -203,7 +242,7 @@ n=-1 is previous_workday.  None when the days counted leave HOLIDAY_YEARS
          const std::string& beyond_data) -> py::object {
         const nongli::BeyondData beyond = BeyondOf(beyond_data);
         const std::optional<int> count = nongli::WorkdaysBetween(
-            DayOf(first, "workdays_between"), DayOf(last, "workdays_between"), beyond);
+            Table(), DayOf(first, "workdays_between"), DayOf(last, "workdays_between"), beyond);
         return count ? py::object(py::int_(*count)) : py::object(py::none());
       },
       py::arg("first"), py::arg("last"), py::arg("beyond_data") = "unknown",
@@ -260,7 +299,7 @@ unless beyond_data='weekends'.)");
       "working_weekend_holiday",
       [](const py::object& value) -> py::object {
         const std::optional<nongli::Holiday> holiday =
-            nongli::WorkingWeekendOn(DayOf(value, "working_weekend_holiday"));
+            nongli::WorkingWeekendOn(Table(), DayOf(value, "working_weekend_holiday"));
         return holiday ? py::object(py::str(HolidayKey(*holiday))) : py::object(py::none());
       },
       py::arg("date"),

@@ -43,7 +43,8 @@ std::string FestivalNameIn(Calendar calendar, int code, nongli::Script script) {
     case Calendar::Chinese:
       return std::string(nongli::Name(static_cast<nongli::LunarFestival>(code - 1), script));
     case Calendar::Korean:
-      return std::string(nongli::korea::FestivalName(static_cast<nongli::korea::Festival>(code - 1)));
+      return std::string(
+          nongli::korea::FestivalName(static_cast<nongli::korea::Festival>(code - 1)));
     case Calendar::Vietnamese:
       return std::string(
           nongli::vietnam::FestivalName(static_cast<nongli::vietnam::Festival>(code - 1)));
@@ -54,18 +55,24 @@ std::string FestivalNameIn(Calendar calendar, int code, nongli::Script script) {
 std::optional<std::string_view> MonthNameIn(Calendar calendar, int month, bool leap,
                                             nongli::Script script) {
   switch (calendar) {
-    case Calendar::Chinese: return nongli::LunarMonthName(month, leap, script);
-    case Calendar::Korean: return nongli::korea::LunarMonthName(month, leap);
-    case Calendar::Vietnamese: return nongli::vietnam::LunarMonthName(month, leap);
+    case Calendar::Chinese:
+      return nongli::LunarMonthName(month, leap, script);
+    case Calendar::Korean:
+      return nongli::korea::LunarMonthName(month, leap);
+    case Calendar::Vietnamese:
+      return nongli::vietnam::LunarMonthName(month, leap);
   }
   return std::nullopt;
 }
 
 std::optional<nongli::Pillars> PillarsIn(Calendar calendar, sys_seconds instant) {
   switch (calendar) {
-    case Calendar::Chinese: return nongli::FourPillars(instant);
-    case Calendar::Korean: return nongli::korea::FourPillars(instant);
-    case Calendar::Vietnamese: return nongli::vietnam::FourPillars(instant);
+    case Calendar::Chinese:
+      return nongli::FourPillars(instant);
+    case Calendar::Korean:
+      return nongli::korea::FourPillars(instant);
+    case Calendar::Vietnamese:
+      return nongli::vietnam::FourPillars(instant);
   }
   return std::nullopt;
 }
@@ -108,7 +115,7 @@ void BindTerms(py::module_& m) {
         const nongli::Script chosen = ScriptOf(script);
         const int t = IntOf(term, "term");
         const std::optional<std::string_view> name =
-            calendar == Calendar::Chinese    ? nongli::SolarTermName(t, chosen)
+            calendar == Calendar::Chinese  ? nongli::SolarTermName(t, chosen)
             : calendar == Calendar::Korean ? nongli::korea::SolarTermName(t)
                                            : nongli::vietnam::SolarTermName(t);
         if (!name) throw py::value_error("term " + std::to_string(t) + " is not 1..24");
@@ -178,7 +185,8 @@ in Chinese characters for every calendar.)");
         const Calendar calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const int mo = IntOf(month, "month");
-        const std::optional<std::string_view> name = MonthNameIn(calendar, mo, LeapOf(leap), chosen);
+        const std::optional<std::string_view> name =
+            MonthNameIn(calendar, mo, LeapOf(leap), chosen);
         if (!name) throw py::value_error("month " + std::to_string(mo) + " is not 1..12");
         return std::string(*name);
       },
@@ -202,11 +210,13 @@ in Chinese characters for every calendar.)");
         const nongli::Script chosen = ScriptOf(script);
         const int y = IntOf(year, "lunar_year");
         switch (calendar) {
-          case Calendar::Korean: return std::string(nongli::korea::YearName(y));
+          case Calendar::Korean:
+            return std::string(nongli::korea::YearName(y));
           case Calendar::Vietnamese:
             return std::string(nongli::vietnam::YearStem(y)) + " " +
                    std::string(nongli::vietnam::YearBranch(y));
-          case Calendar::Chinese: break;
+          case Calendar::Chinese:
+            break;
         }
         return std::string(nongli::YearName(y, chosen));
       },
@@ -220,9 +230,12 @@ in Chinese characters for every calendar.)");
         const nongli::Script chosen = ScriptOf(script);
         const int y = IntOf(year, "lunar_year");
         switch (calendar) {
-          case Calendar::Korean: return std::string(nongli::korea::ZodiacAnimal(y));
-          case Calendar::Vietnamese: return std::string(nongli::vietnam::ZodiacAnimal(y));
-          case Calendar::Chinese: break;
+          case Calendar::Korean:
+            return std::string(nongli::korea::ZodiacAnimal(y));
+          case Calendar::Vietnamese:
+            return std::string(nongli::vietnam::ZodiacAnimal(y));
+          case Calendar::Chinese:
+            break;
         }
         return std::string(nongli::ZodiacAnimal(nongli::YearBranch(y), chosen));
       },

@@ -15,6 +15,9 @@ HOLIDAY_YEARS.
 
 from typing import Any as _Any
 
+import os as _os
+from datetime import date as _date
+
 import numpy as _np
 
 from . import _nongli
@@ -50,7 +53,7 @@ __version__: str = _nongli.__version__
 __all__ = [
     "FIRST_DAY", "HOLIDAY_YEARS", "LAST_DAY", "LUNAR_DTYPE", "HolidayInfo", "LunarDate",
     "day_name", "festival_name", "festival_on", "four_pillars", "holiday_on", "holidays",
-    "is_workday", "leap_month", "month_lengths", "month_name", "next_workday",
+    "is_workday", "leap_month", "load_holidays", "month_lengths", "month_name", "next_workday",
     "previous_workday", "solar_term_instant", "solar_term_name", "solar_term_on",
     "to_gregorian", "to_lunar", "workday_after", "workdays", "workdays_between",
     "working_weekend_holiday", "year_name", "zodiac",
@@ -135,7 +138,11 @@ def _column(value: _Any, function: str, kernel: _Any, *args: _Any) -> tuple[_Any
 
 
 def _is_column(value: _Any) -> bool:
-    return isinstance(value, _np.ndarray) or _is_pandas(value)
+    # A date (the common call) is answered at once.
+    kind = type(value)
+    if kind is _date:
+        return False
+    return isinstance(value, _np.ndarray) or kind.__module__.startswith("pandas")
 
 
 def _pandas_series(pandas: _Any, data: _Any, where: _Any) -> _Any:
@@ -365,3 +372,30 @@ def is_workday(date: _Any, beyond_data: str = "unknown") -> _Any:
         unknown |= mask
     return _np.ma.MaskedArray(out == 1, mask=unknown)
 
+
+# ---------------------------------------------------------------------------
+# Holiday data without a rebuild.
+
+def load_holidays(path: "str | _os.PathLike[str]") -> None:
+    """Reads a holiday file (data/holidays.txt's format) over the compiled data.
+
+    Each year the file gives replaces that year of the compiled data, or adds it;
+    the other years stay.  From then on every holiday and working-day function
+    answers from it, and HOLIDAY_YEARS is its first and last year with a notice.
+    A bad file (a malformed line, an unknown holiday's name, days out of order or
+    overlapping, a year whose statutory days are not the law's) raises ValueError
+    with the file, the line and the fault, and nothing of it is used; a file that
+    cannot be read raises OSError.  Another call replaces what an earlier one
+    read.  At import, the file named by the environment variable NONGLI_HOLIDAYS
+    is read the same way (as nongli-cal reads it).
+    """
+    global HOLIDAY_YEARS
+    name = _os.fspath(path)
+    with open(name, "rb") as file:
+        text = file.read()
+    _nongli._load_holidays(text, name)
+    HOLIDAY_YEARS = _nongli._holiday_years()
+
+
+if _os.environ.get("NONGLI_HOLIDAYS"):
+    load_holidays(_os.environ["NONGLI_HOLIDAYS"])

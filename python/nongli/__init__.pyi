@@ -2,6 +2,7 @@
 with Korea's and Vietnam's calendars beside it."""
 
 import datetime
+import os
 from collections.abc import Iterator
 from typing import Any, Literal, NamedTuple, overload
 
@@ -34,6 +35,7 @@ __all__ = [
     "holidays",
     "is_workday",
     "leap_month",
+    "load_holidays",
     "month_lengths",
     "month_name",
     "next_workday",
@@ -160,11 +162,13 @@ class HolidayInfo(NamedTuple):
     holiday: str
     name: str
     statutory: bool
-    first: datetime.date
-    last: datetime.date
+    first: datetime.date | None
+    last: datetime.date | None
     notice_date: datetime.date | None
     notice_title: str
+    by_law_alone: bool = False
 
+def load_holidays(path: str | os.PathLike[str]) -> None: ...
 def holiday_on(date: datetime.date, script: _Script = "simplified") -> HolidayInfo | None: ...
 @overload
 def is_workday(date: datetime.date, beyond_data: _BeyondData = "unknown") -> bool | None: ...

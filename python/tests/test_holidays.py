@@ -110,7 +110,15 @@ def test_beyond_the_data_is_unknown_unless_asked_for_weekends():
         assert nongli.next_workday(saturday, beyond_data="weekends") == saturday + datetime.timedelta(days=2)
     # Leaving the data: the search stops rather than guess.
     assert nongli.next_workday(D(LAST_YEAR, 12, 31)) is None
-    assert nongli.workdays_between(D(LAST_YEAR, 12, 1), D(LAST_YEAR + 1, 1, 2)) is None
+    # (up to the first day after the data that is neither a working day by
+    # the weekday rule nor a statutory day by law: a weekend or weekday the
+    # next notice will settle.)
+    first_unknown = D(LAST_YEAR + 1, 1, 1)
+    while nongli.is_workday(first_unknown) is not None:
+        first_unknown += datetime.timedelta(days=1)
+    assert nongli.workdays_between(D(LAST_YEAR, 12, 1), first_unknown) is not None
+    assert nongli.workdays_between(D(LAST_YEAR, 12, 1),
+                                   first_unknown + datetime.timedelta(days=1)) is None
 
 
 def test_next_workday_and_workdays_between():
@@ -144,9 +152,12 @@ def test_workday_column_is_the_scalar_calls():
         assert column.shape == days.shape
         np.testing.assert_array_equal(
             column, [code[nongli.is_workday(d, beyond_data=beyond)] for d in dates])
-    # Unknown: every day of the year before the data and of the year after.
+    # Unknown: every day of the year before the data and of the year after,
+    # but the statutory days by law of the year after (days off).
     outside = [(D(year + 1, 1, 1) - D(year, 1, 1)).days for year in (FIRST_YEAR - 1, LAST_YEAR + 1)]
-    assert (codes(nongli.is_workday(days)) == -1).sum() == sum(outside)
+    by_law = [d for d in dates if (info := nongli.holiday_on(d)) and info.by_law_alone]
+    assert len(by_law) >= 11 and {d.year for d in by_law} == {LAST_YEAR + 1}
+    assert (codes(nongli.is_workday(days)) == -1).sum() == sum(outside) - len(by_law)
 
 
 def test_workday_column_nat_units_and_shapes():

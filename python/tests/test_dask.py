@@ -7,9 +7,12 @@ them.  Run on its own (ctest Python.Dask), within a minute."""
 
 import datetime
 import logging
+import json
 import os
+import pathlib
 import pickle
 import signal
+import subprocess
 import sys
 import time
 
@@ -18,12 +21,13 @@ import numpy as np
 import pandas as pd
 import pytest
 
-import dask
 import dask.dataframe as dd
 from distributed import Client, LocalCluster
+from distributed.diagnostics.plugin import WorkerPlugin
 
 import nongli
 
+HOLIDAY_FILE = pathlib.Path(__file__).resolve().parents[2] / "tests" / "holiday_files" / "2099.txt"
 DATES = 1_000_000
 PARTITIONS = 100
 EMPTY = pd.Series(np.array([], dtype="datetime64[ns]"))
@@ -110,15 +114,56 @@ def expected(dates):
     return frame
 
 
+def local_cluster(**worker_options):
+    """Two worker processes, two threads each, scheduler and workers on loopback."""
+    return LocalCluster(n_workers=2, threads_per_worker=2, processes=True, host="127.0.0.1",
+                        dashboard_address=None, silence_logs=logging.CRITICAL, **worker_options)
+
+
 @pytest.fixture(scope="module")
 def client():
-    with dask.config.set({"distributed.worker.daemon": False}):
-        cluster = LocalCluster(n_workers=2, threads_per_worker=2, processes=True,
-                               host="127.0.0.1", dashboard_address=None,
-                               silence_logs=logging.CRITICAL)
-    with cluster, Client(cluster) as c:
+    with local_cluster() as cluster, Client(cluster) as c:
         c.wait_for_workers(2)
         yield c
+
+
+class HolidayFile(WorkerPlugin):
+    """A holiday file carried to every worker, read there as the worker
+    starts (a worker started again after a loss too)."""
+
+    name = "nongli-holidays"
+
+    def __init__(self, path):
+        self.name_of_file = os.path.basename(path)
+        with open(path, "rb") as file:
+            self.text = file.read()
+
+    def setup(self, worker):
+        path = os.path.join(worker.local_directory, self.name_of_file)
+        with open(path, "wb") as file:
+            file.write(self.text)
+        nongli.load_holidays(path)
+
+
+def worker_pids(dask_scheduler):
+    """The process ids of the workers the scheduler knows (run on it)."""
+    return [worker.pid for worker in dask_scheduler.workers.values()]
+
+
+def workdays_of_2099():
+    """Each day of 2099 as a worker answers: True, False or None."""
+    return [None if day is pd.NA else bool(day) for day in nongli.is_workday(
+        pd.Series(pd.date_range("2099-01-01", "2099-12-31"))).tolist()]
+
+
+def workdays_of_2099_in_a_process(environment):
+    """The same days, answered by an interpreter of its own."""
+    code = ("import json, sys; sys.path[:0] = json.loads(sys.argv[1]); import test_dask; "
+            "print(json.dumps(test_dask.workdays_of_2099()))")
+    run = subprocess.run([sys.executable, "-c", code, json.dumps([os.path.dirname(__file__)])],
+                         capture_output=True, text=True, check=True,
+                         env={**os.environ, **environment})
+    return json.loads(run.stdout)
 
 
 def test_the_cluster_is_two_worker_processes_on_loopback(client):
@@ -177,3 +222,39 @@ def test_a_worker_killed_mid_run_its_tasks_redone_gives_the_same_answers(client,
     # The victim is gone (its nanny started another worker in its place).
     assert pids[victim] not in client.run(os.getpid).values()
     assert_same(got, expected)
+
+
+@pytest.fixture(scope="module")
+def from_file():
+    """2099's working days by the holiday file, in an interpreter of its own."""
+    compiled = workdays_of_2099_in_a_process({"NONGLI_HOLIDAYS": ""})
+    answers = workdays_of_2099_in_a_process({"NONGLI_HOLIDAYS": str(HOLIDAY_FILE)})
+    # (The compiled data knows 2099's statutory days by law alone, no more.)
+    assert None in compiled and set(answers) == {True, False}
+    return answers
+
+
+@pytest.mark.parametrize("how", ["NONGLI_HOLIDAYS", "a worker plugin"])
+def test_a_holiday_file_reaches_every_worker_and_a_restarted_one(how, from_file):
+    """Both ways of giving the workers a holiday file, each worker answering
+    from it, a worker killed and started again by its nanny too."""
+    options = {"env": {"NONGLI_HOLIDAYS": str(HOLIDAY_FILE)}} if how == "NONGLI_HOLIDAYS" else {}
+    with local_cluster(**options) as cluster, Client(cluster) as c:
+        c.wait_for_workers(2)
+        if how == "a worker plugin":
+            c.register_worker_plugin(HolidayFile(HOLIDAY_FILE))
+        answers = c.run(workdays_of_2099)
+        assert len(answers) == 2 and all(a == from_file for a in answers.values())
+        pids = c.run(os.getpid)
+        killed = pids[sorted(pids)[0]]
+        os.kill(killed, signal.SIGKILL)
+        # Until the scheduler knows two workers again, the killed one not among them.
+        deadline = time.monotonic() + 20
+        while True:
+            now = set(c.run_on_scheduler(worker_pids))
+            if len(now) == 2 and killed not in now:
+                break
+            assert time.monotonic() < deadline, "no worker took the killed one's place"
+            time.sleep(0.05)
+        answers = c.run(workdays_of_2099)
+        assert len(answers) == 2 and all(a == from_file for a in answers.values())

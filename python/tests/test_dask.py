@@ -19,6 +19,7 @@ import time
 import cloudpickle
 import numpy as np
 import pandas as pd
+import psutil
 import pytest
 
 import dask.dataframe as dd
@@ -117,7 +118,8 @@ def expected(dates):
 def local_cluster(**worker_options):
     """Two worker processes, two threads each, scheduler and workers on loopback."""
     return LocalCluster(n_workers=2, threads_per_worker=2, processes=True, host="127.0.0.1",
-                        dashboard_address=None, silence_logs=logging.CRITICAL, **worker_options)
+                        dashboard_address="127.0.0.1:0", worker_dashboard_address="127.0.0.1:0",
+                        silence_logs=logging.CRITICAL, **worker_options)
 
 
 @pytest.fixture(scope="module")
@@ -172,6 +174,12 @@ def test_the_cluster_is_two_worker_processes_on_loopback(client):
     pids = client.run(os.getpid)
     assert len(pids) == 2 and len(set(pids.values())) == 2 and os.getpid() not in pids.values()
     assert all(address.startswith("tcp://127.0.0.1:") for address in pids)
+    # Every socket listening, in this process (the scheduler, the nannies) and
+    # in the workers, the web pages' too, listens on loopback alone.
+    listening = [c.laddr for pid in [os.getpid(), *pids.values()]
+                 for c in psutil.Process(pid).connections(kind="inet") if c.status == "LISTEN"]
+    assert len(listening) >= 6
+    assert {address.ip for address in listening} <= {"127.0.0.1", "::1"}, listening
 
 
 def test_every_worker_has_the_same_calendar(client):

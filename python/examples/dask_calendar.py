@@ -1,6 +1,7 @@
 """A Dask DataFrame of dates and their lunar dates, festivals and working
 days, computed by two worker processes and written to Parquet (where pyarrow
 is installed) or else to CSV, one file a partition, in the folder given."""
+import logging
 import pathlib
 import sys
 
@@ -31,7 +32,8 @@ def main(folder):
     # Scheduler, workers and their web pages on this machine alone.
     with LocalCluster(n_workers=2, threads_per_worker=1, host="127.0.0.1",
                       dashboard_address="127.0.0.1:0",
-                      worker_dashboard_address="127.0.0.1:0") as cluster, Client(cluster):
+                      worker_dashboard_address="127.0.0.1:0",
+                      silence_logs=logging.ERROR) as cluster, Client(cluster):
         dates = dd.from_pandas(pd.Series(pd.date_range("2025-01-25", "2025-02-08"), name="date"),
                                npartitions=3)
         frame = calendar(dates)[["date", "year", "month", "day", "leap", "festival", "workday"]]
@@ -39,6 +41,7 @@ def main(folder):
             import pyarrow  # noqa: F401
             frame.to_parquet(folder, write_index=False)
         except ImportError:
+            pathlib.Path(folder).mkdir(parents=True, exist_ok=True)
             frame.to_csv(pathlib.Path(folder) / "part-*.csv", index=False)
     for path in sorted(pathlib.Path(folder).iterdir()):
         print(path.name)

@@ -6,21 +6,29 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
+# (fuzz_python embeds Debian's python3, where NumPy and pandas are.)
 CXX=clang++ cmake -S . -B build-fuzz -DNONGLI_BUILD_FUZZ=ON -DNONGLI_BUILD_TESTS=OFF \
-  -DNONGLI_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DNONGLI_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 mkdir -p fuzz/findings
+targets=(reader dialogue calendar core)
+# The Python module's target where Python's headers and pybind11 are; the
+# interpreter's own allocations at exit are not leaks of the module's.
+[[ -x build-fuzz/fuzz/fuzz_python ]] && targets+=(python)
 pids=()
-for target in reader dialogue calendar core; do
+for target in "${targets[@]}"; do
   mkdir -p "fuzz/corpus-work/$target"
-  build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  leaks=1
+  [[ $target == python ]] && leaks=0
+  ASAN_OPTIONS=detect_leaks=$leaks build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="fuzz/findings/$target-" -print_final_stats=1 \
     "fuzz/corpus-work/$target" "fuzz/corpus/$target" > "fuzz/corpus-work/$target.log" 2>&1 &
   pids+=($!)
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-for target in reader dialogue calendar core; do
+for target in "${targets[@]}"; do
   echo "== $target"; grep -E "stat::number_of_executed_units|cov:|ERROR|SUMMARY" "fuzz/corpus-work/$target.log" | tail -4
 done
 exit $status

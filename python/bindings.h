@@ -23,6 +23,10 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::sys_seconds;
 
+// The whole module (module.cpp): every area's Bind in turn.  The compiled
+// module and the fuzz target, which embeds Python, both call it.
+void BindModule(py::module_& m);
+
 // One Bind function per area of the calendar.
 void BindLunarDate(py::module_& m);    // lunar_date.cpp: the LunarDate type
 void BindConversions(py::module_& m);  // conversions.cpp: days to lunar dates and back, years

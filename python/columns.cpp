@@ -88,7 +88,7 @@ py::array GregorianColumn(const py::array& dates, const py::handle& calendar_nam
     throw py::value_error("a lunar date column of one dimension, in C order");
   }
   const auto n = static_cast<std::size_t>(dates.size());
-  py::array_t<std::int64_t> out({static_cast<py::ssize_t>(n)});
+  py::array_t<std::int64_t> out(static_cast<py::ssize_t>(n));
   const auto* bytes = static_cast<const unsigned char*>(dates.data());
   std::int64_t* counts = out.mutable_data();
   const py::gil_scoped_release unlocked;
@@ -118,7 +118,7 @@ py::array GregorianColumn(const py::array& dates, const py::handle& calendar_nam
 template <class Code>
 py::array Int8Column(const DayVector& counts, Code code) {
   const auto n = static_cast<std::size_t>(counts.size());
-  py::array_t<std::int8_t> out({static_cast<py::ssize_t>(n)});
+  py::array_t<std::int8_t> out(static_cast<py::ssize_t>(n));
   const std::int64_t* in = counts.data();
   std::int8_t* codes = out.mutable_data();
   const py::gil_scoped_release unlocked;

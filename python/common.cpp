@@ -18,7 +18,17 @@ constexpr long long kOrdinalOfEpoch = 719163;
 // date.toordinal() of 9999-12-31.
 constexpr long long kLastOrdinal = 3652059;
 
-py::module_ Datetime() { return py::module_::import("datetime"); }
+// datetime.date and datetime.datetime, looked up once: a reference kept for
+// the life of the process (the module is never unloaded).
+py::handle DateType() {
+  static const py::handle type = py::object(py::module_::import("datetime").attr("date")).release();
+  return type;
+}
+py::handle DatetimeType() {
+  static const py::handle type =
+      py::object(py::module_::import("datetime").attr("datetime")).release();
+  return type;
+}
 
 const char* Ordinal(int n) {
   static const char* const kOrdinals[] = {"",    "1st", "2nd", "3rd",  "4th",  "5th", "6th",
@@ -37,7 +47,7 @@ std::optional<long long> LongOf(const py::handle& value, const std::string& what
     PyErr_Clear();
     throw py::type_error(what + " must be an int, not " + TypeName(value));
   }
-  const py::object number = py::reinterpret_steal<py::object>(index);
+  const auto number = py::reinterpret_steal<py::object>(index);
   int overflow = 0;
   const long long n = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
   if (overflow != 0) return std::nullopt;
@@ -92,19 +102,16 @@ bool LeapOf(const py::handle& value) {
 }
 
 sys_days DayOf(const py::handle& value, const char* function, const char* also) {
-  const py::module_ datetime = Datetime();
-  if (py::isinstance(value, datetime.attr("datetime")) ||
-      !py::isinstance(value, datetime.attr("date"))) {
+  if (py::isinstance(value, DatetimeType()) || !py::isinstance(value, DateType())) {
     const std::string type =
         py::isinstance<py::array>(value)
             ? "an array of " +
                   py::str(py::reinterpret_borrow<py::array>(value).dtype()).cast<std::string>()
             : TypeName(value);
-    throw py::type_error(std::string(function) + "() takes a datetime.date" + also + ", not " +
-                         type +
-                         (py::isinstance(value, datetime.attr("datetime"))
-                              ? " (for a datetime, pass its civil date: .date())"
-                              : ""));
+    throw py::type_error(
+        std::string(function) + "() takes a datetime.date" + also + ", not " + type +
+        (py::isinstance(value, DatetimeType()) ? " (for a datetime, pass its civil date: .date())"
+                                               : ""));
   }
   // A subclass may answer anything: an int of datetime.date's days alone.
   const py::object ordinal = value.attr("toordinal")();
@@ -123,8 +130,7 @@ sys_days DayOf(const py::handle& value, const char* function, const char* also) 
 }
 
 py::object DateOf(sys_days day) {
-  return Datetime().attr("date").attr("fromordinal")(day.time_since_epoch().count() +
-                                                     kOrdinalOfEpoch);
+  return DateType().attr("fromordinal")(day.time_since_epoch().count() + kOrdinalOfEpoch);
 }
 
 std::string IsoDate(sys_days day) { return nongli::IsoDate(std::chrono::year_month_day{day}); }
@@ -150,8 +156,8 @@ std::string Text(const nongli::LunarDate& date) {
 
 std::string WhyNoDay(const nongli::LunarDate& date, Calendar calendar) {
   const std::string name = "lunar date " + Text(date) + " does not exist: ";
-  const std::string outside = "lunar date " + Text(date) +
-                              " is outside the calendar, whose days are 1900-01-01 to 2200-12-31";
+  std::string outside = "lunar date " + Text(date) +
+                        " is outside the calendar, whose days are 1900-01-01 to 2200-12-31";
   if (date.month < 1 || date.month > 12) {
     return name + "its month " + std::to_string(date.month) + " is not 1..12";
   }

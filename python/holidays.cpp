@@ -81,7 +81,7 @@ py::array WorkdayColumn(
     const std::string& beyond_data) {
   const nongli::BeyondData beyond = BeyondOf(beyond_data);
   const auto n = static_cast<std::size_t>(counts.size());
-  py::array_t<std::int8_t> out({static_cast<py::ssize_t>(n)});
+  py::array_t<std::int8_t> out(static_cast<py::ssize_t>(n));
   const std::int64_t* in = counts.data();
   std::int8_t* answers = out.mutable_data();
   const nongli::HolidayTable table = Table();
@@ -131,6 +131,9 @@ by_law_alone: True for a statutory day of a year whose notice is not known
   m.def(
       "_holiday_years", [] { return py::make_tuple(Table().Years().first, Table().Years().last); },
       "The first and last years with a notice in the holidays answered from.");
+  m.def(
+      "_reset_holidays", [] { Table() = nongli::HolidayTable{}; },
+      "Answers from the compiled data again.");
   m.def(
       "_load_holidays",
       [](const py::bytes& text, const std::string& file) {

@@ -41,19 +41,21 @@ py::tuple ColumnSeconds(const py::array& values, int repeats) {
 }
 
 }  // namespace
-}  // namespace nongli_python
 
-PYBIND11_MODULE(_nongli, m) {
-  namespace np = nongli_python;
+void BindModule(py::module_& m) {
   m.attr("__version__") = NONGLI_VERSION;
-  m.attr("FIRST_DAY") = np::DateOf(nongli::kFirstDay);
-  m.attr("LAST_DAY") = np::DateOf(nongli::kLastDay);
-  np::BindLunarDate(m);
-  np::BindConversions(m);
-  np::BindColumns(m);
-  np::BindTerms(m);
-  np::BindHolidays(m);
-  m.def("_column_seconds", &np::ColumnSeconds, pybind11::arg("days"), pybind11::arg("repeats"),
+  m.attr("FIRST_DAY") = DateOf(nongli::kFirstDay);
+  m.attr("LAST_DAY") = DateOf(nongli::kLastDay);
+  BindLunarDate(m);
+  BindConversions(m);
+  BindColumns(m);
+  BindTerms(m);
+  BindHolidays(m);
+  m.def("_column_seconds", &ColumnSeconds, py::arg("days"), py::arg("repeats"),
         "For the benchmark: the fewest seconds the C++ column form takes on a column.");
   PickleFunctionsByName(m);
 }
+
+}  // namespace nongli_python
+
+PYBIND11_MODULE(_nongli, m) { nongli_python::BindModule(m); }

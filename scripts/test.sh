@@ -92,7 +92,7 @@ postgresql() {
 clang_build() {
   CXX=clang++ cmake -S . -B build-clang -DNONGLI_BUILD_FUZZ=ON -DNONGLI_SANITIZE=ON \
     -DNONGLI_REQUIRE_TEST_TOOLS=ON -DNONGLI_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
-    -DNONGLI_SQLITE=ON -DNONGLI_POSTGRESQL=ON >/dev/null
+    -DNONGLI_SQLITE=ON -DNONGLI_POSTGRESQL=ON -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
   cmake --build build-clang -j "$jobs"
 }
 

@@ -13,6 +13,7 @@
 #include "bindings.h"
 #include "nongli/batch.h"
 #include "nongli/version.h"
+#include "pickle_by_name.h"
 
 namespace nongli_python {
 namespace {
@@ -52,6 +53,7 @@ void BindModule(py::module_& m) {
   BindHolidays(m);
   m.def("_column_seconds", &ColumnSeconds, py::arg("days"), py::arg("repeats"),
         "For the benchmark: the fewest seconds the C++ column form takes on a column.");
+  PickleFunctionsByName(m);
 }
 
 }  // namespace nongli_python

@@ -51,7 +51,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MARKER = re.compile(r"<!--\s*check:\s*(\w+)\s*(.*?)\s*-->")
 # The pages beside the README, written by hand (docs/near-midnight.md is generated).
 PAGES = ["docs/calendar-data.md", "docs/observances.md", "docs/korea-vietnam.md",
-         "docs/design.md", "docs/almanac.md"]
+         "docs/design.md", "docs/almanac.md",
+         "docs/scale.md"]
 CXX_FLAGS = ["-std=c++20", "-Wall", "-Wextra", "-Werror"]
 FIGURE = re.compile(
     r"(?<![\w.-])\d[\d,.]*\s?(ns|µs|us|ms|s|min|minutes|seconds|MB|KB|GB|KiB|MiB|bytes)\b")

@@ -20,7 +20,8 @@ packages=(cmake g++ make binutils pkg-config libgtest-dev libicu-dev libbenchmar
           python3-icalendar python3-dev python3-pybind11 python3-numpy python3-pytest python3-venv
           wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 lld-14
           chromium fonts-wqy-microhei
-          python3-pandas python3-mypy python3-build python3-setuptools python3-wheel)
+          python3-pandas python3-mypy python3-build python3-setuptools python3-wheel
+          python3-dask python3-distributed python3-psutil)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

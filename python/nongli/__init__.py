@@ -151,10 +151,19 @@ def _pandas_series(pandas: _Any, data: _Any, where: _Any) -> _Any:
         else pandas.Series(data, copy=False)
 
 
+def _masked(pandas: _Any, values: _np.ndarray, unknown: _np.ndarray, dtype: str) -> _Any:
+    """A NumPy column as a pandas nullable array of dtype (Int8, Int32 or
+    boolean), NA where unknown: made from the values and the mask at once, in
+    NumPy's time (pandas.array() looks at every value in Python's, holding
+    the interpreter's lock, fifty times as long as the calendar's own work)."""
+    if dtype == "boolean":
+        return pandas.arrays.BooleanArray(_np.ascontiguousarray(values, dtype=bool), unknown)
+    return pandas.arrays.IntegerArray(_np.ascontiguousarray(values, dtype=dtype.lower()), unknown)
+
+
 def _nullable(pandas: _Any, codes: _np.ndarray, none: int, dtype: str, where: _Any) -> _Any:
     """int8 codes as a pandas nullable column, NA where the code is `none`."""
-    array = pandas.array(codes == 1 if dtype == "boolean" else codes, dtype=dtype)
-    array[codes == none] = pandas.NA
+    array = _masked(pandas, codes == 1 if dtype == "boolean" else codes, codes == none, dtype)
     return _pandas_series(pandas, array, where)
 
 
@@ -187,9 +196,7 @@ def to_lunar(date: _Any, calendar: str = "chinese") -> _Any:
         columns = {}
         for field, dtype in (("year", "Int32"), ("month", "Int32"), ("day", "Int32"),
                              ("leap", "boolean")):
-            array = pandas.array(out[field], dtype=dtype)
-            array[~known] = pandas.NA
-            columns[field] = array
+            columns[field] = _masked(pandas, out[field], ~known, dtype)
         index, n = where
         return pandas.DataFrame(columns, index=index if index is not None else
                                 pandas.RangeIndex(n))

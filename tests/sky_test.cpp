@@ -15,7 +15,7 @@
 #include "ephemeris.h"
 #include "published_instants.h"
 
-namespace dialogue {
+namespace dialogue::tables {
 namespace {
 
 using sky::Meridian;
@@ -290,4 +290,4 @@ TEST(SkyTest, WhichMeridianTheTablesFollowBefore1929) {
 // NOLINTEND(bugprone-suspicious-missing-comma)
 
 }  // namespace
-}  // namespace dialogue
+}  // namespace dialogue::tables

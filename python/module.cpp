@@ -23,6 +23,7 @@
 #include "nongli/calendar.h"
 #include "nongli/holidays.h"
 #include "nongli/iso_date.h"
+#include "python/almanac.h"
 
 namespace py = pybind11;
 
@@ -762,4 +763,6 @@ ValueError, as it names no instant.  The pillars are read at UTC+8.)");
       },
       py::arg("lunar_year"), py::arg("script") = "simplified",
       "The zodiac animal of a lunar year: 龙 for 2024 (traditional 龍).");
+  // The almanac of the seasons, anniversaries and the pillars of a place.
+  nongli::python::AddAlmanac(m);
 }

@@ -29,6 +29,7 @@
 #include "nongli/anniversary.h"
 #include "nongli/batch.h"
 #include "nongli/calendar.h"
+#include "nongli/holidays.h"
 #include "report/dialogue_calendar.h"
 #include "report/lunar_search.h"
 #include "report/operations.h"
@@ -311,6 +312,71 @@ void BM_DateReport(benchmark::State& state) {
 }
 BENCHMARK(BM_DateReport)->Unit(benchmark::kMicrosecond);
 
+// China's working days beside ToLunar, over the same days: those of the
+// holidays' data (2001 to the last notice), in date order and shuffled.
+std::vector<std::chrono::sys_days> HolidayDays(bool shuffled) {
+  std::vector<std::chrono::sys_days> days;
+  const nongli::HolidayYearRange years = nongli::HolidayYears();
+  for (auto d = std::chrono::sys_days{std::chrono::year{years.first} / 1 / 1};
+       d <= std::chrono::sys_days{std::chrono::year{years.last} / 12 / 31};
+       d += std::chrono::days{1}) {
+    days.push_back(d);
+  }
+  if (shuffled) std::shuffle(days.begin(), days.end(), std::mt19937(20270102));
+  return days;
+}
+std::int64_t HolidayDayCount() { return static_cast<std::int64_t>(HolidayDays(false).size()); }
+
+void IsWorkdayOver(benchmark::State& state, const std::vector<std::chrono::sys_days>& days) {
+  for (auto _ : state) {
+    for (const std::chrono::sys_days d : days) {
+      const std::optional<bool> work = nongli::IsWorkday(d);
+      benchmark::DoNotOptimize(work.has_value());
+      benchmark::DoNotOptimize(*work);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(days.size()));
+}
+void BM_IsWorkdayInOrder(benchmark::State& state) { IsWorkdayOver(state, HolidayDays(false)); }
+BENCHMARK(BM_IsWorkdayInOrder)->Unit(benchmark::kMicrosecond);
+void BM_IsWorkdayRandom(benchmark::State& state) { IsWorkdayOver(state, HolidayDays(true)); }
+BENCHMARK(BM_IsWorkdayRandom)->Unit(benchmark::kMicrosecond);
+void BM_ToLunarHolidayDaysInOrder(benchmark::State& state) {
+  ToLunarOver(state, HolidayDays(false));
+}
+BENCHMARK(BM_ToLunarHolidayDaysInOrder)->Unit(benchmark::kMicrosecond);
+void BM_ToLunarHolidayDaysRandom(benchmark::State& state) { ToLunarOver(state, HolidayDays(true)); }
+BENCHMARK(BM_ToLunarHolidayDaysRandom)->Unit(benchmark::kMicrosecond);
+
+// A count of working days over a month and over every year of the data: the
+// same cost, whatever the span.
+void WorkdaysOver(benchmark::State& state, std::chrono::days span) {
+  const nongli::HolidayYearRange years = nongli::HolidayYears();
+  const std::chrono::sys_days first{std::chrono::year{years.first} / 1 / 1};
+  const std::chrono::sys_days end{std::chrono::year{years.last + 1} / 1 / 1};
+  std::vector<std::chrono::sys_days> starts;
+  for (auto d = first; d + span <= end; d += std::chrono::days{7}) starts.push_back(d);
+  std::shuffle(starts.begin(), starts.end(), std::mt19937(29));
+  starts.resize(std::min<std::size_t>(starts.size(), 256));
+  while (starts.size() < 256) starts.push_back(first);
+  for (auto _ : state) {
+    for (const std::chrono::sys_days d : starts) {
+      const std::optional<int> count = nongli::WorkdaysBetween(d, d + span);
+      benchmark::DoNotOptimize(count.has_value());
+      benchmark::DoNotOptimize(*count);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 256);
+}
+void BM_WorkdaysMonth(benchmark::State& state) { WorkdaysOver(state, std::chrono::days{31}); }
+BENCHMARK(BM_WorkdaysMonth)->Unit(benchmark::kMicrosecond);
+void BM_WorkdaysWholeData(benchmark::State& state) {
+  const nongli::HolidayYearRange years = nongli::HolidayYears();
+  WorkdaysOver(state, std::chrono::sys_days{std::chrono::year{years.last + 1} / 1 / 1} -
+                          std::chrono::sys_days{std::chrono::year{years.first} / 1 / 1});
+}
+BENCHMARK(BM_WorkdaysWholeData)->Unit(benchmark::kMicrosecond);
+
 // Keeps each benchmark's real time per iteration, for the ratio: the median
 // of its repetitions when it was repeated (bench/measure.sh repeats each one
 // and interleaves the repetitions at random, so that a machine whose speed
@@ -413,6 +479,33 @@ int main(int argc, char** argv) {
         "in date order |\n",
         static_cast<long long>(kDays) * static_cast<long long>(kColumnBytes), copy,
         batch_in_order / copy);
+  }
+  const std::int64_t holiday_days = HolidayDayCount();
+  const double work_in_order = per("BM_IsWorkdayInOrder", 1e3, holiday_days);
+  const double work_random = per("BM_IsWorkdayRandom", 1e3, holiday_days);
+  const double lunar_in_order = per("BM_ToLunarHolidayDaysInOrder", 1e3, holiday_days);
+  const double lunar_random = per("BM_ToLunarHolidayDaysRandom", 1e3, holiday_days);
+  const double month = per("BM_WorkdaysMonth", 1e3, 256);
+  const double whole = per("BM_WorkdaysWholeData", 1e3, 256);
+  if (work_in_order > 0 && work_random > 0 && lunar_in_order > 0 && lunar_random > 0 &&
+      month > 0 && whole > 0) {
+    const nongli::HolidayYearRange years = nongli::HolidayYears();
+    std::printf("\n| China's working days, %d..%d (%lld days) | this machine | ratio, same run |\n",
+                years.first, years.last, static_cast<long long>(holiday_days));
+    std::printf("|---|---|---|\n");
+    std::printf("| `IsWorkday`, date order | %.2f ns a day | %.2f× `ToLunar`'s time |\n",
+                work_in_order, work_in_order / lunar_in_order);
+    std::printf("| `IsWorkday`, random order | %.2f ns a day | %.2f× `ToLunar`'s time |\n",
+                work_random, work_random / lunar_random);
+    std::printf("| `ToLunar` over the same days, date order | %.2f ns a day | 1 |\n",
+                lunar_in_order);
+    std::printf("| `ToLunar` over the same days, random order | %.2f ns a day | 1 |\n",
+                lunar_random);
+    std::printf("| `WorkdaysBetween` over 31 days | %.2f ns a call | 1 |\n", month);
+    std::printf("| `WorkdaysBetween` over every day of the data | %.2f ns a call | %.2f× a month's |\n",
+                whole, whole / month);
+    std::printf("| the working-day bit table | %zu bytes | |\n",
+                sizeof(nongli::detail::kCompiledWorkBits));
   }
   benchmark::Shutdown();
   return 0;

@@ -88,6 +88,32 @@ pg_lunar=$(awk 'NR % 2 == 1' <<<"$pg_times" | median)
 pg_text=$(awk 'NR % 2 == 0' <<<"$pg_times" | median)
 pg_version=$(PGHOST=$work psql -X -A -t -U postgres -d postgres -c "SHOW server_version")
 
+# --- PostgreSQL in an EUC_CN database: nongli_lunar_name's Chinese converted
+# from UTF-8 on each call, against the date's text there.
+{
+  cat <<SQL
+SET max_parallel_workers_per_gather = 0;
+CREATE EXTENSION nongli;
+CREATE TABLE t AS SELECT date '1900-01-01' + (i % 109938) AS d FROM generate_series(0, $rows - 1) AS i;
+VACUUM ANALYZE t;
+SELECT count(nongli_lunar_name(d)) FROM t;
+SELECT count(d::text) FROM t;
+\\timing on
+SQL
+  for _ in $(seq "$runs"); do
+    echo "SELECT count(nongli_lunar_name(d)) FROM t;"
+    echo "SELECT count(d::text) FROM t;"
+  done
+} >"$work/euc_cn.sql"
+PGHOST=$work psql -X -q -U postgres -d postgres \
+  -c "CREATE DATABASE euc_cn ENCODING 'EUC_CN' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0"
+PGHOST=$work psql -X -q -A -t -v ON_ERROR_STOP=1 -U postgres -d euc_cn -f "$work/euc_cn.sql" \
+  >"$work/euc_cn.out"
+grep -q "^$rows\$" "$work/euc_cn.out" || { cat "$work/euc_cn.out" >&2; exit 1; }
+euc_times=$(sed -n 's/^Time: \([0-9.]*\) ms.*/\1/p' "$work/euc_cn.out")
+euc_name=$(awk 'NR % 2 == 1' <<<"$euc_times" | median)
+euc_text=$(awk 'NR % 2 == 0' <<<"$euc_times" | median)
+
 # ns a date, and the ratio to the database's own text of a date.
 ns() { awk -v t="$1" -v scale="$2" -v n="$rows" 'BEGIN { printf "%.0f", t * scale / n }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -98,6 +124,9 @@ printf '| query | time | a date | ratio, same run |\n|---|---|---|---|\n'
 printf '| PostgreSQL `count(nongli_lunar(d))` | %.0f ms | %s ns | %s× `d::text` |\n' \
   "$pg_lunar" "$(ns "$pg_lunar" 1e6)" "$(ratio "$pg_lunar" "$pg_text")"
 printf '| PostgreSQL `count(d::text)` | %.0f ms | %s ns | 1 |\n' "$pg_text" "$(ns "$pg_text" 1e6)"
+printf '| PostgreSQL, EUC_CN database, `count(nongli_lunar_name(d))` | %.0f ms | %s ns | %s× `d::text` there |\n' \
+  "$euc_name" "$(ns "$euc_name" 1e6)" "$(ratio "$euc_name" "$euc_text")"
+printf '| PostgreSQL, EUC_CN database, `count(d::text)` | %.0f ms | %s ns | 1 |\n' "$euc_text" "$(ns "$euc_text" 1e6)"
 printf '| SQLite `count(nongli_lunar(d))` | %.0f ms | %s ns | %s× `date(d)` |\n' \
   "$(awk -v t="$sqlite_lunar" 'BEGIN { print t * 1000 }')" "$(ns "$sqlite_lunar" 1e9)" \
   "$(ratio "$sqlite_lunar" "$sqlite_date")"

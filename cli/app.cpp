@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/day_facts.h"
 #include "cli/day_text.h"
+#include "cli/holiday_table.h"
 #include "cli/icalendar.h"
 #include "cli/ics_events.h"
 #include "cli/json.h"
@@ -330,6 +331,24 @@ int Answer(const std::vector<std::string>& args, const Context& context, Output&
     case Mode::kVersion:
       out.Text(std::string(kProgram) + " (nongli) " NONGLI_VERSION "\n");
       return 0;
+    case Mode::kDay:
+    case Mode::kLunar:
+    case Mode::kCalendar:
+      break;
+  }
+  // The holidays' file, read before anything is written: a bad one answers
+  // nothing.
+  if (const std::optional<std::string> file =
+          arguments.holidays_file ? arguments.holidays_file : context.holidays_file) {
+    if (const std::optional<std::string> fault = ReadHolidayFile(*file)) {
+      out.Error(std::string(kProgram) + ": " + *fault + "\n");
+      return 2;
+    }
+  }
+  switch (arguments.mode) {
+    case Mode::kHelp:
+    case Mode::kVersion:
+      break;
     case Mode::kDay:
       return GregorianDay(arguments, writing, out);
     case Mode::kLunar:

@@ -28,6 +28,9 @@ struct Context {
   // from run to run), else the clock's; none when the clock failed.
   std::optional<std::chrono::sys_seconds> now{};
   std::optional<std::string> source_date_epoch{};
+  // NONGLI_HOLIDAYS when set and not empty: a holiday file read over the
+  // compiled data, unless --holidays names another.
+  std::optional<std::string> holidays_file{};
 };
 
 // The script of a locale's names: traditional for Taiwan, Hong Kong and
@@ -70,7 +73,8 @@ class Output {
 
 // `args`: the arguments after the program's name, as UTF-8.  Returns the
 // exit status: 0 answered, 1 no answer (or a failure: a write error, memory
-// exhausted), 2 usage error.  Never throws, unless `out.Error` itself does.
+// exhausted), 2 usage error or a holiday file that cannot be read or is
+// refused (its one-line message).  Never throws, unless `out.Error` itself does.
 [[nodiscard]] int Run(const std::vector<std::string>& args, const Context& context, Output& out);
 
 [[nodiscard]] std::string HelpText(Script script = Script::Simplified);

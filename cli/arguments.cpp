@@ -91,6 +91,7 @@ enum class Option {
   kCurrentMonth,
   kHelp,
   kHighlight,
+  kHolidays,
   kIcs,
   kIcsDays,
   kJson,
@@ -119,7 +120,7 @@ struct OptionRule {
   Option option;
 };
 
-constexpr std::array<OptionRule, 31> kOptions = {{
+constexpr std::array<OptionRule, 32> kOptions = {{
     {"after", 'A', Takes::kArgument, Option::kAfter},
     {"before", 'B', Takes::kArgument, Option::kBefore},
     {"calendar", 0, Takes::kArgument, Option::kCalendar},
@@ -127,6 +128,7 @@ constexpr std::array<OptionRule, 31> kOptions = {{
     {"columns", 'c', Takes::kArgument, Option::kColumns},
     {"date", 'd', Takes::kArgument, Option::kCurrentMonth},
     {"help", 'h', Takes::kNothing, Option::kHelp},
+    {"holidays", 0, Takes::kArgument, Option::kHolidays},
     {"ics", 0, Takes::kNothing, Option::kIcs},
     {"ics-days", 0, Takes::kNothing, Option::kIcsDays},
     {"json", 0, Takes::kNothing, Option::kJson},
@@ -335,6 +337,9 @@ struct Parser {
         arguments.color = *when;
         break;
       }
+      case Option::kHolidays:
+        arguments.holidays_file = std::string(value);
+        break;
       case Option::kCalendar: {
         constexpr std::array<std::pair<std::string_view, CalendarChoice>, 3> kWords = {{
             {"chinese", CalendarChoice::kChinese},
@@ -403,7 +408,7 @@ struct Parser {
         arguments.ics_days = true;
         break;
       case Option::kLunar: {
-        const std::optional<LunarDate> date = ParseLunarDate(value);
+        const std::optional<LunarDate> date = nongli::ParseLunarDate(value);
         if (!date) return UsageError{"invalid lunar date " + Quote(value)};
         lunar = true;
         arguments.lunar = *date;
@@ -656,28 +661,6 @@ std::optional<year_month_day> ParseDate(std::string_view text) {
   const year_month_day date = *y / *m / std::chrono::day{static_cast<unsigned>(*d)};
   if (!date.ok()) return std::nullopt;
   return date;
-}
-
-std::optional<LunarDate> ParseLunarDate(std::string_view text) {
-  const std::vector<std::string_view> fields = Fields(text);
-  if (fields.size() != 3) return std::nullopt;
-  std::string_view month = fields[1];
-  bool leap = false;
-  for (const std::string_view mark : {"L", "l", "闰", "閏"}) {
-    if (month.starts_with(mark)) {
-      month.remove_prefix(mark.size());
-      leap = true;
-      break;
-    }
-  }
-  const std::optional<year> y = ParseYear(fields[0]);
-  const std::optional<std::chrono::month> m = ParseMonth(month);
-  const std::optional<int> d = Digits(fields[2], 2);
-  if (!y || !m || !d || *d < 1 || *d > 30) return std::nullopt;
-  return LunarDate{.year = static_cast<int>(*y),
-                   .month = static_cast<int>(static_cast<unsigned>(*m)),
-                   .leap = leap,
-                   .day = *d};
 }
 
 std::variant<Arguments, UsageError> ParseArguments(const std::vector<std::string>& args) {

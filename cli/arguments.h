@@ -63,6 +63,9 @@ struct Arguments {
   When color = When::kAuto;
   std::optional<Script> script;            // none: the locale's
   std::optional<CalendarChoice> calendar;  // none: the locale's
+  // --holidays=FILE: a holiday file read over the compiled data (none: the
+  // environment's NONGLI_HOLIDAYS, else the compiled data alone).
+  std::optional<std::string> holidays_file;
   // kDay
   std::chrono::year_month_day day{};
   // kLunar: the date, and the operand as typed for messages.
@@ -116,9 +119,8 @@ struct UsageError {
 // any case (jun, June, SEPT), or Chinese (六月, 6月).
 [[nodiscard]] std::optional<std::chrono::month> ParseMonthName(std::string_view text);
 
-// A lunar date YEAR-MONTH-DAY, a leap month written L2, l2, 闰2 or 閏2: month
-// 1..12, day 1..30.  Whether the date exists is the calendar's question.
-[[nodiscard]] std::optional<LunarDate> ParseLunarDate(std::string_view text);
+// A lunar date YEAR-MONTH-DAY (a leap month written L2, l2, 闰2 or 閏2) is
+// read by the library's nongli::ParseLunarDate (nongli/lunar.h).
 
 // "2020-L4-30 外婆生日": a lunar date (ParseLunarDate), a space and a title;
 // blanks around the title dropped.

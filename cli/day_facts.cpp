@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "cli/holiday_table.h"
 #include "nongli/korea.h"
 #include "nongli/korea_terms.h"
 #include "nongli/vietnam.h"
@@ -94,9 +95,11 @@ DayFacts FactsOf(sys_days day, CalendarChoice calendar) {
                   .observance = chinese ? ObservanceOn(date) : std::nullopt,
                   .star_sign = *StarSignOf(date),
                   // China's days off and working days, with China's calendar alone.
-                  .holiday = chinese ? HolidayOn(day) : std::nullopt,
-                  .working_weekend = chinese ? WorkingWeekendOn(day) : std::nullopt,
-                  .workday = chinese ? IsWorkday(day) : std::nullopt};
+                  .holiday = chinese ? HolidayOn(Holidays(), day) : std::nullopt,
+                  .working_weekend = chinese ? WorkingWeekendOn(Holidays(), day) : std::nullopt,
+                  .workday = chinese ? IsWorkday(Holidays(), day) : std::nullopt,
+                  .notice_published =
+                      chinese && HolidayYearPublished(Holidays(), static_cast<int>(date.year()))};
 }
 
 std::optional<std::string_view> FestivalName(const DayFacts& facts, Script script) {

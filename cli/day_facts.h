@@ -35,11 +35,13 @@ struct DayFacts {
   std::optional<std::string_view> festival_name;  // Korea's or Vietnam's
   std::optional<Observance> observance;
   StarSign star_sign{};
-  // China's days off and working days, by the holidays' data: none of the
-  // three outside its years.
+  // China's days off and working days, by the holidays' data (Holidays():
+  // the compiled data or a holiday file's): in a year without its notice the
+  // law's statutory days alone (holiday->by_law_alone), other days none.
   std::optional<HolidayInfo> holiday;      // a day off (休)
   std::optional<Holiday> working_weekend;  // a weekend day worked (班)
   std::optional<bool> workday;
+  bool notice_published = false;  // the year's notice is in (China's calendar only)
 };
 
 [[nodiscard]] DayFacts FactsOf(std::chrono::sys_days day,

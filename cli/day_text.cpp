@@ -11,15 +11,16 @@ struct Words {
   std::string_view statutory;  // a holiday's statutory day off
   std::string_view bridged;    // a day off bridged to it
   std::string_view worked;     // a weekend day worked for it
+  std::string_view unpublished;  // after a year: its arrangement not yet published
 };
 
 // The program's own words, in each script, and in Korean and Vietnamese
 // (China's days off are not shown with Korea's or Vietnam's calendar).
 constexpr Words kWords[4] = {
-    {"下个节日", "下个节气", "天后", "法定节假日", "调休", "调休上班"},
-    {"下個節日", "下個節氣", "天後", "法定節假日", "調休", "調休上班"},
-    {"다음 명절", "다음 절기", "일 후", "", "", ""},
-    {"Lễ tiếp theo", "Tiết khí tiếp theo", " ngày nữa", "", "", ""},
+    {"下个节日", "下个节气", "天后", "法定节假日", "调休", "调休上班", "年的放假安排尚未公布"},
+    {"下個節日", "下個節氣", "天後", "法定節假日", "調休", "調休上班", "年的放假安排尚未公佈"},
+    {"다음 명절", "다음 절기", "일 후", "", "", "", ""},
+    {"Lễ tiếp theo", "Tiết khí tiếp theo", " ngày nữa", "", "", "", ""},
 };
 
 std::string Coming(std::string_view label, std::string_view name, std::chrono::sys_days date,
@@ -55,13 +56,21 @@ std::string DayLines(const DayFacts& facts, Script script) {
   if (const auto term = TermName(facts, script)) text += " " + std::string(*term);
   if (facts.observance) text += " " + std::string(Name(*facts.observance, script));
   text += '\n';
-  // 休 春节（法定节假日）, 休 春节（调休）, 班 春节（调休上班）.
+  // 休 春节（法定节假日）, 休 春节（调休）, 班 春节（调休上班）; in a year whose
+  // notice is not in, 休 元旦（法定节假日，2028年的放假安排尚未公布） on the law's
+  // days, and 2028年的放假安排尚未公布 on the others.
+  const int year = static_cast<int>(facts.date.year());
+  const std::string unpublished = std::to_string(year) + std::string(words.unpublished);
   if (facts.holiday) {
     text += "休 " + std::string(Name(facts.holiday->holiday, script)) + "（" +
-            std::string(facts.holiday->statutory ? words.statutory : words.bridged) + "）\n";
+            std::string(facts.holiday->statutory ? words.statutory : words.bridged) +
+            (facts.holiday->by_law_alone ? "，" + unpublished : std::string()) + "）\n";
   } else if (facts.working_weekend) {
     text += "班 " + std::string(Name(*facts.working_weekend, script)) + "（" +
             std::string(words.worked) + "）\n";
+  } else if (calendar == CalendarChoice::kChinese && !facts.notice_published &&
+             year >= kLawFirstYear && year <= kLawLastYear) {
+    text += unpublished + "\n";
   }
   if (const auto next = NextFestival(day, script, calendar))
     text += Coming(words.next_festival, next->name, next->date, day, words.days_later);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/day_facts.h"
+#include "cli/holiday_table.h"
 #include "nongli/holidays.h"
 #include "nongli/korea.h"
 #include "nongli/korea_terms.h"
@@ -34,14 +35,17 @@ struct Words {
   std::string_view day_worked;   // after the holiday's name
   std::string_view and_;         // between two holidays' names
   std::string_view to;           // between two dates
+  std::string_view law_days;     // the category of the law's days alone, and after its name
+  std::string_view law;          // the law that fixes them
+  std::string_view unpublished;  // after the year: its arrangement not yet published
 };
 
 // The program's own words, in each script.
 constexpr std::array<Words, 2> kWords = {{
     {"农历", "农历", "节气", "节日", "大", "小", "天", "北京时间", "北京地方平时", "节假日", "放假",
-     "调休上班", "、", "至"},
+     "调休上班", "、", "至", "法定假日", "全国年节及纪念日放假办法", "年的放假安排尚未公布"},
     {"農曆", "農曆", "節氣", "節日", "大", "小", "天", "北京時間", "北京地方平時", "節假日", "放假",
-     "調休上班", "、", "至"},
+     "調休上班", "、", "至", "法定假日", "全國年節及紀念日放假辦法", "年的放假安排尚未公佈"},
 }};
 
 const Words& WordsOf(Script script) { return kWords[script == Script::Traditional ? 1 : 0]; }
@@ -131,7 +135,7 @@ ical::Event HolidayEvent(const HolidayPeriod& period, const Words& words, Script
   std::vector<Holiday> holidays;
   std::optional<sys_days> statutory;
   for (sys_days d = period.first; d <= period.last; d += std::chrono::days{1}) {
-    const std::optional<HolidayInfo> info = HolidayOn(d);
+    const std::optional<HolidayInfo> info = HolidayOn(Holidays(), d);
     if (!info) continue;
     if (std::find(holidays.begin(), holidays.end(), info->holiday) == holidays.end())
       holidays.push_back(info->holiday);
@@ -166,10 +170,23 @@ ical::Event WorkdayEvent(sys_days day, Holiday holiday, const Words& words, Scri
   ical::Event event =
       OneDay("workday-" + IsoDate(std::chrono::year_month_day{day}) + "@nongli", day,
              std::string(Name(holiday, script)) + " " + std::string(words.day_worked));
-  if (const std::optional<HolidayNotice> notice = HolidayNoticeOn(day)) {
+  if (const std::optional<HolidayNotice> notice = HolidayNoticeOn(Holidays(), day)) {
     event.description = Notice(*notice);
   }
   event.categories = {std::string(words.holidays)};
+  return event;
+}
+
+// A statutory day of a year whose notice is not in: the law's day off alone,
+// an event of its own kind (the days beside it, and the weekend days worked,
+// wait for the notice).
+ical::Event LawDayEvent(sys_days day, Holiday holiday, const Words& words, Script script) {
+  const std::chrono::year_month_day date{day};
+  ical::Event event = OneDay("law-" + IsoDate(date) + "@nongli", day,
+                             std::string(Name(holiday, script)) + " " + std::string(words.law_days));
+  event.description = "《" + std::string(words.law) + "》\n" +
+                      std::to_string(static_cast<int>(date.year())) + std::string(words.unpublished);
+  event.categories = {std::string(words.law_days)};
   return event;
 }
 
@@ -354,12 +371,16 @@ std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_d
   if (const std::optional<LunarFestival> festival = LunarFestivalOn(day)) {
     events.push_back(FestivalEvent(day, *festival, *lunar, words, options.script));
   }
-  if (const std::optional<HolidayPeriod> period = HolidayPeriodOn(day);
+  if (const std::optional<HolidayPeriod> period = HolidayPeriodOn(Holidays(), day);
       period && (day == period->first || day == from)) {
     events.push_back(HolidayEvent(*period, words, options.script));
   }
-  if (const std::optional<Holiday> holiday = WorkingWeekendOn(day)) {
+  if (const std::optional<Holiday> holiday = WorkingWeekendOn(Holidays(), day)) {
     events.push_back(WorkdayEvent(day, *holiday, words, options.script));
+  }
+  if (const std::optional<HolidayInfo> info = HolidayOn(Holidays(), day);
+      info && info->by_law_alone) {
+    events.push_back(LawDayEvent(day, info->holiday, words, options.script));
   }
   return events;
 }

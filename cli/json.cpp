@@ -71,19 +71,25 @@ std::string DayJson(const DayFacts& facts, Script script) {
         return "{\"name\":" + JsonString(f.name) +
                ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{f.date})) + "}";
       });
-  // China's days off and working days: "workday" true or false (null
-  // outside the holidays' years); "holiday" a day off or a weekend day
-  // worked, with its holiday, else null.
+  // China's days off and working days: "workday" true or false (null where
+  // nothing tells: a day of a year without its notice but the law's days);
+  // "holiday" a day off or a weekend day worked, with its holiday, else null
+  // ("by_law_alone":true on a statutory day of a year without its notice);
+  // "holiday_notice" whether the day's year has its notice (null for Korea's
+  // and Vietnam's calendars, which show no holidays).
   json += ",\"workday\":" + OrNull(facts.workday, Bool);
   std::string holiday = "null";
   if (facts.holiday) {
     holiday = "{\"name\":" + JsonString(Name(facts.holiday->holiday, script)) +
-              R"(,"off":true,"statutory":)" + Bool(facts.holiday->statutory) + "}";
+              R"(,"off":true,"statutory":)" + Bool(facts.holiday->statutory) +
+              (facts.holiday->by_law_alone ? R"(,"by_law_alone":true)" : "") + "}";
   } else if (facts.working_weekend) {
     holiday = "{\"name\":" + JsonString(Name(*facts.working_weekend, script)) +
               R"(,"off":false,"statutory":false})";
   }
   json += ",\"holiday\":" + holiday;
+  json += ",\"holiday_notice\":" +
+          (facts.calendar == CalendarChoice::kChinese ? Bool(facts.notice_published) : "null");
   return json + "}";
 }
 

@@ -133,6 +133,9 @@ int Main(int argc, char** argv) {
       .source_date_epoch = std::getenv("SOURCE_DATE_EPOCH") != nullptr
                                ? std::optional<std::string>(std::getenv("SOURCE_DATE_EPOCH"))
                                : std::nullopt,
+      .holidays_file = set("NONGLI_HOLIDAYS").empty()
+                           ? std::nullopt
+                           : std::optional<std::string>(set("NONGLI_HOLIDAYS")),
   };
   ProcessOutput out(text, terminal);
   const int status = nongli::cli::Run(args, context, out);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/almanac_view.h"
+#include "cli/holiday_table.h"
 #include "platform/text/locale_text.h"
 
 namespace nongli::cli {
@@ -295,6 +296,21 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
   return entries;
 }
 
+// Under a month of a year whose notice is not in (and the law fixes its
+// statutory days): that the year's arrangement is not published, and that
+// only the law's days are marked 休.  Two pieces, each short enough for a
+// compact month.
+void NoteUnpublished(year_month month, const GridOptions& options, std::vector<Span>& legend) {
+  const int year = static_cast<int>(month.year());
+  if (options.calendar != CalendarChoice::kChinese || year < kLawFirstYear ||
+      year > kLawLastYear || HolidayYearPublished(Holidays(), year)) {
+    return;
+  }
+  const bool traditional = options.script == Script::Traditional;
+  legend.push_back({std::to_string(year) + (traditional ? "年安排未公佈" : "年安排未公布")});
+  legend.push_back({traditional ? "僅標法定假日" : "仅标法定假日"});
+}
+
 }  // namespace
 
 int MonthWidth(const GridOptions& options) {
@@ -426,6 +442,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
     if (!compact && lunar_rows) block.lines.push_back(std::move(labels));
   }
   if (compact && !options.lists_below) legend = CompactEntries(month, options);
+  if (!compact || !options.lists_below) NoteUnpublished(month, options, legend);
   if (!legend.empty()) {
     if (!compact) block.lines.emplace_back();
     for (Line& line : Wrap(legend, width, 2)) block.lines.push_back(std::move(line));
@@ -436,6 +453,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
 std::vector<Line> MonthListLines(year_month month, int width, const GridOptions& options) {
   std::vector<Span> entries{{MonthTitle(month, false, options.calendar)}};
   for (Span& entry : CompactEntries(month, options)) entries.push_back(std::move(entry));
+  NoteUnpublished(month, options, entries);
   return Wrap(entries, width, 2);
 }
 

@@ -11,7 +11,7 @@ CXX=clang++ cmake -S . -B build-fuzz -DNONGLI_BUILD_FUZZ=ON -DNONGLI_BUILD_TESTS
 cmake --build build-fuzz -j "$(nproc)"
 mkdir -p fuzz/findings
 pids=()
-for target in reader dialogue calendar core; do
+for target in reader dialogue calendar core sql; do
   mkdir -p "fuzz/corpus-work/$target"
   build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="fuzz/findings/$target-" -print_final_stats=1 \
@@ -20,7 +20,7 @@ for target in reader dialogue calendar core; do
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-for target in reader dialogue calendar core; do
+for target in reader dialogue calendar core sql; do
   echo "== $target"; grep -E "stat::number_of_executed_units|cov:|ERROR|SUMMARY" "fuzz/corpus-work/$target.log" | tail -4
 done
 exit $status

@@ -30,6 +30,12 @@ code blocks, a figure with a unit of time or size must carry a marker
 Every link to a heading (#anchor) or to a file of the repository, from the
 README or a page, must lead somewhere.
 
+The README's "Layout" section must be the tree's: a bullet for each folder
+at the top of the repository (and for platform/'s and sql/'s parts, where
+they are listed apart), every file of data/ and include/nongli/ and every
+file the generator writes (scripts/check_generated.sh's list) named in it,
+and every path it names there.
+
   python3 scripts/check_readme.py [PAGE...]    exit 0 when all holds
                                                (by default README.md and PAGES)
 """
@@ -44,7 +50,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MARKER = re.compile(r"<!--\s*check:\s*(\w+)\s*(.*?)\s*-->")
 # The pages beside the README, written by hand (docs/near-midnight.md is generated).
 PAGES = ["docs/calendar-data.md", "docs/observances.md", "docs/korea-vietnam.md",
-         "docs/almanac.md"]
+         "docs/design.md", "docs/almanac.md"]
 CXX_FLAGS = ["-std=c++20", "-Wall", "-Wextra", "-Werror"]
 FIGURE = re.compile(
     r"(?<![\w.-])\d[\d,.]*\s?(ns|µs|us|ms|s|min|minutes|seconds|MB|KB|GB|KiB|MiB|bytes)\b")
@@ -243,6 +249,49 @@ def check_page(page, counts, clone):
     return problems + check_links(page, text)
 
 
+def tracked_files():
+    """The repository's files at HEAD and in the work tree, as git lists them."""
+    out = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard"],
+                         cwd=ROOT, capture_output=True, text=True, check=True).stdout
+    return [f for f in out.splitlines() if os.path.exists(os.path.join(ROOT, f))]
+
+
+def check_layout(text):
+    """The README's Layout against the tree."""
+    problems = []
+    m = re.search(r"^## Layout\n(.*?)^## ", text, re.S | re.M)
+    if not m:
+        return ["no section \"Layout\""]
+    layout = m.group(1)
+    files = tracked_files()
+    named = set(re.findall(r"`([^`\s]+)`", layout))
+    bullets = set(re.findall(r"^- \*\*(.*?)\*\*", layout, re.M))
+    folders = set()
+    for bullet in bullets:
+        folders.update(re.findall(r"`([^`]+/)`", bullet))
+    top = {f.split("/")[0] + "/" for f in files if "/" in f and not f.startswith(".")}
+    for folder in sorted(top):
+        if not any(f == folder or f.startswith(folder) for f in folders):
+            problems.append(f"Layout: the folder {folder} has no bullet")
+    for folder in sorted(folders):
+        if not os.path.isdir(os.path.join(ROOT, folder)):
+            problems.append(f"Layout: {folder} is not a folder of the tree")
+    basenames = {os.path.basename(f) for f in files}
+    for name in sorted(named):
+        if "/" in name.rstrip("/"):
+            if not os.path.exists(os.path.join(ROOT, name)):
+                problems.append(f"Layout: {name} is not in the tree")
+        elif re.fullmatch(r"[\w.-]+\.(h|inc|md|txt|cpp|py|sh)", name) and name not in basenames:
+            problems.append(f"Layout: {name} is not in the tree")
+    wanted = [f for f in files if f.startswith("data/") or f.startswith("include/nongli/")]
+    with open(os.path.join(ROOT, "scripts/check_generated.sh"), encoding="utf-8") as f:
+        generated = re.search(r"files=\((.*?)\)", f.read(), re.S).group(1).split()
+    for path in sorted(set(wanted + generated)):
+        if path not in named and os.path.basename(path) not in named:
+            problems.append(f"Layout: {path} is not named")
+    return problems
+
+
 def main():
     pages = [os.path.abspath(p) for p in sys.argv[1:]] or [
         os.path.join(ROOT, p) for p in ["README.md", *PAGES] if os.path.exists(os.path.join(ROOT, p))]
@@ -252,6 +301,9 @@ def main():
     try:
         for page in pages:
             problems += check_page(page, counts, clone)
+            if os.path.basename(page) == "README.md":
+                with open(page, encoding="utf-8") as f:
+                    problems += check_layout(f.read())
     finally:
         if clone:
             shutil.rmtree(clone[0], ignore_errors=True)

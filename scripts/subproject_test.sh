@@ -21,12 +21,12 @@ fail() {
   exit 1
 }
 
-# The library's files as installed: the headers of include/nongli and the
-# fragments they read (*.inc), the version header, the CMake package, the
+# The library's files as installed: the headers of include/nongli, the
+# version header, the CMake package, the
 # pkg-config file and the license.
 expected_library=$(
   {
-    for header in include/nongli/*.h include/nongli/*.inc; do echo "include/nongli/${header##*/}"; done
+    for header in include/nongli/*.h; do echo "include/nongli/${header##*/}"; done
     echo include/nongli/version.h
     printf '%s\n' lib/cmake/nongli/nongliConfig.cmake lib/cmake/nongli/nongliConfigVersion.cmake \
       lib/cmake/nongli/nongliTargets.cmake lib/pkgconfig/nongli.pc share/doc/nongli/LICENSE

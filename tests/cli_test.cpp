@@ -828,7 +828,8 @@ TEST(CliJsonTest, DayObject) {
             "\"observance\":null,\"star_sign\":\"双子座\","
             "\"next_term\":{\"number\":12,\"name\":\"夏至\",\"date\":\"2024-06-21\"},"
             "\"next_festival\":{\"name\":\"七夕节\",\"date\":\"2024-08-10\"},"
-            "\"workday\":false,\"holiday\":{\"name\":\"端午节\",\"off\":true,\"statutory\":true}}");
+            "\"workday\":false,\"holiday\":{\"name\":\"端午节\",\"off\":true,\"statutory\":true},"
+            "\"holiday_notice\":true}");
   // A Sunday worked for 春节 (2025-01-26), a Monday bridged (2025-02-03), an
   // ordinary Monday.
   const auto tail = [](sys_days day) {
@@ -836,10 +837,17 @@ TEST(CliJsonTest, DayObject) {
     return json.substr(json.find(",\"workday\""));
   };
   EXPECT_EQ(tail(sys_days{2025y / 1 / 26}),
-            ",\"workday\":true,\"holiday\":{\"name\":\"春节\",\"off\":false,\"statutory\":false}}");
+            ",\"workday\":true,\"holiday\":{\"name\":\"春节\",\"off\":false,\"statutory\":false},"
+            "\"holiday_notice\":true}");
   EXPECT_EQ(tail(sys_days{2025y / 2 / 3}),
-            ",\"workday\":false,\"holiday\":{\"name\":\"春节\",\"off\":true,\"statutory\":false}}");
-  EXPECT_EQ(tail(sys_days{2025y / 3 / 10}), ",\"workday\":true,\"holiday\":null}");
+            ",\"workday\":false,\"holiday\":{\"name\":\"春节\",\"off\":true,\"statutory\":false},"
+            "\"holiday_notice\":true}");
+  EXPECT_EQ(tail(sys_days{2025y / 3 / 10}), ",\"workday\":true,\"holiday\":null,\"holiday_notice\":true}");
+  // A year without its notice: the law's day off (国庆 2028), and a day nothing tells.
+  EXPECT_EQ(tail(sys_days{2028y / 10 / 1}),
+            ",\"workday\":false,\"holiday\":{\"name\":\"国庆节\",\"off\":true,\"statutory\":true,"
+            "\"by_law_alone\":true},\"holiday_notice\":false}");
+  EXPECT_EQ(tail(sys_days{2028y / 10 / 4}), ",\"workday\":null,\"holiday\":null,\"holiday_notice\":false}");
   // Outside the range (Christmas of the year after it): the Gregorian facts alone.
   const std::chrono::year after =
       std::chrono::year_month_day{kLastDay}.year() + std::chrono::years{1};
@@ -850,7 +858,7 @@ TEST(CliJsonTest, DayObject) {
                 ",\"lunar\":null,\"year_name\":null,"
                 "\"animal\":null,\"term\":null,\"festival\":null,\"observance\":\"圣诞节\","
                 "\"star_sign\":\"摩羯座\",\"next_term\":null,\"next_festival\":null,"
-                "\"workday\":null,\"holiday\":null}");
+                "\"workday\":null,\"holiday\":null,\"holiday_notice\":false}");
 }
 
 // ---------------------------------------------------------------------------

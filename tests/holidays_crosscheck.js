@@ -135,6 +135,12 @@ for (const [source, last] of [['chinese-days', CHINESE_DAYS_LAST_YEAR], ['tyme4t
   if (last > ourLast) failures.push(`${source} holds ${last}, the data ends with ${ourLast}: add the notice`);
 }
 
+// The data's years that neither source holds yet (a notice newer than the
+// packages installed): said, not compared.
+const peersLast = Math.max(CHINESE_DAYS_LAST_YEAR, TYME_LAST_YEAR);
+if (ourLast > peersLast) {
+  console.log(`not compared: ${peersLast + 1}..${ourLast}, held by neither source`);
+}
 console.log(`days compared: chinese-days ${compared['chinese-days']} ` +
             `(${CHINESE_DAYS_FIRST_YEAR}..${CHINESE_DAYS_LAST_YEAR}), tyme4ts ${compared.tyme4ts} ` +
             `(${TYME_FIRST_YEAR}..${TYME_LAST_YEAR}); holidays' names compared: ` +

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -224,7 +226,8 @@ TEST(HolidaysTest, DaysOfTheNotices) {
 TEST(HolidaysTest, NothingBeyondTheDataUnlessAskedForWeekends) {
   const HolidayYearRange years = HolidayYears();
   const sys_days before = Day(years.first, 1, 1) - days{1};
-  const sys_days after = Day(years.last, 12, 31) + days{1};
+  // 1月2日 after the data: no statutory day of any year's law.
+  const sys_days after = Day(years.last + 1, 1, 2);
   for (const sys_days d : {before, after}) {
     EXPECT_EQ(IsWorkday(d), std::nullopt) << Show(d);
     const bool weekday = std::chrono::weekday{d}.iso_encoding() <= 5;
@@ -232,12 +235,146 @@ TEST(HolidaysTest, NothingBeyondTheDataUnlessAskedForWeekends) {
     EXPECT_EQ(HolidayOn(d), std::nullopt);
   }
   EXPECT_TRUE(IsWorkday(before + days{1}).has_value());
-  EXPECT_TRUE(IsWorkday(after - days{1}).has_value());
-  // A search or a count that reaches past the data says nothing.
+  EXPECT_TRUE(IsWorkday(Day(years.last, 12, 31)).has_value());
+  EXPECT_FALSE(HolidayYearPublished(years.last + 1));
+  EXPECT_TRUE(HolidayYearPublished(years.last));
+  // A search or a count that reaches a day nothing tells says nothing.
   EXPECT_EQ(NextWorkday(after - days{1}), std::nullopt);
   EXPECT_EQ(WorkdaysBetween(after - days{1}, after + days{1}), std::nullopt);
   EXPECT_TRUE(NextWorkday(after - days{1}, BeyondData::Weekends).has_value());
   EXPECT_EQ(IsWorkday(year{2025} / 2 / 30), std::nullopt);  // no such date
+}
+
+// Beyond the last notice, to the calendar's last year: the law's statutory
+// days are days off, by the law alone, and every other day stays unknown, or
+// follows the week when asked.
+TEST(HolidaysTest, BeyondTheNoticesTheLawsDaysAreOff) {
+  for (int y = HolidayYears().last + 1; y <= kLastYear; ++y) {
+    const auto law = LawStatutoryDays(y);
+    std::set<sys_days> law_days;
+    for (const auto& [h, d] : law) law_days.insert(d);
+    for (const auto& [h, d] : law) {
+      const auto info = HolidayOn(d);
+      ASSERT_TRUE(info.has_value()) << Show(d);
+      // 中秋 on one of 国庆's days (2028-10-03) answers 国庆.
+      const bool national = law.count({Holiday::NationalDay, d}) != 0;
+      EXPECT_EQ(*info, (HolidayInfo{national ? Holiday::NationalDay : h, true, true})) << Show(d);
+      EXPECT_EQ(StatutoryHolidayByLaw(d), info->holiday) << Show(d);
+      EXPECT_EQ(IsWorkday(d), false) << Show(d);
+      EXPECT_EQ(IsWorkday(d, BeyondData::Weekends), false) << Show(d);
+      EXPECT_EQ(HolidayPeriodOn(d), std::nullopt) << Show(d);
+      EXPECT_EQ(HolidayNoticeOn(d), std::nullopt) << Show(d);
+    }
+    EXPECT_EQ(law.size(), 13U) << y;
+    int weekdays = 0;
+    int counted = 0;
+    for (sys_days d = Day(y, 1, 1); d < Day(y + 1, 1, 1); d += days{1}) {
+      const bool weekday = std::chrono::weekday{d}.iso_encoding() <= 5;
+      const bool off = law_days.count(d) != 0;
+      weekdays += weekday && !off ? 1 : 0;
+      if (!off) {
+        EXPECT_EQ(IsWorkday(d), std::nullopt) << Show(d);
+        EXPECT_EQ(HolidayOn(d), std::nullopt) << Show(d);
+        counted += *IsWorkday(d, BeyondData::Weekends) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(counted, weekdays) << y;
+    EXPECT_EQ(WorkdaysBetween(Day(y, 1, 1), Day(y + 1, 1, 1), BeyondData::Weekends), weekdays) << y;
+    EXPECT_EQ(WorkdaysBetween(Day(y, 1, 1), Day(y + 1, 1, 1)), std::nullopt) << y;
+  }
+  // A span of the law's days alone is known: 国庆 2028, 10月1日 to 3日.
+  EXPECT_EQ(WorkdaysBetween(Day(2028, 10, 1), Day(2028, 10, 4)), 0);
+  EXPECT_EQ(NextWorkday(Day(2028, 9, 30)), std::nullopt);
+  // After the calendar's last year, nothing of the law.
+  EXPECT_EQ(HolidayOn(Day(kLastYear + 1, 1, 1)), std::nullopt);
+  EXPECT_EQ(IsWorkday(Day(kLastYear + 1, 1, 1)), std::nullopt);
+  EXPECT_EQ(IsWorkday(Day(kLastYear + 1, 1, 1), BeyondData::Weekends), true);  // a Tuesday
+}
+
+// 2027, "国务院办公厅关于2027年部分节假日安排的通知": "二、春节：2月5日至13日放假调
+// 休，共9天。1月31日（周日）、2月14日（周日）上班。" ... 248 working days.
+TEST(HolidaysTest, TheYear2027) {
+  EXPECT_EQ(WorkdaysBetween(Day(2027, 1, 1), Day(2028, 1, 1)), 248);
+  EXPECT_EQ(IsWorkday(Day(2027, 1, 31)), true);
+  EXPECT_EQ(IsWorkday(Day(2027, 2, 14)), true);
+  EXPECT_EQ(HolidayOn(Day(2027, 2, 5)), (HolidayInfo{Holiday::SpringFestival, true}));  // 除夕
+  EXPECT_EQ(HolidayOn(Day(2027, 2, 13)), (HolidayInfo{Holiday::SpringFestival, false}));
+  EXPECT_EQ(HolidayOn(Day(2027, 1, 3)), (HolidayInfo{Holiday::NewYearsDay, false}));
+  EXPECT_EQ(IsWorkday(Day(2027, 5, 8)), true);
+  EXPECT_EQ(IsWorkday(Day(2027, 9, 26)), true);
+  EXPECT_EQ(IsWorkday(Day(2027, 10, 9)), true);
+  EXPECT_EQ(HolidayOn(Day(2027, 9, 15)), (HolidayInfo{Holiday::MidAutumnFestival, true}));
+  EXPECT_EQ(HolidayOn(Day(2027, 6, 9)), (HolidayInfo{Holiday::DragonBoatFestival, true}));
+  EXPECT_EQ(HolidayNoticeOn(Day(2027, 10, 9))->date, "2026-11-05");
+}
+
+// Every sys_days has an answer, and no day far away aliases into the data.
+TEST(HolidaysTest, TheEndsOfTheDays) {
+  const sys_days max = sys_days::max();
+  const sys_days min = sys_days::min();
+  const sys_days int_max{days{std::numeric_limits<int>::max()}};
+  const sys_days int_min{days{std::numeric_limits<int>::min()}};
+  // 2^32 days after 国庆 2024's first day, which a 32-bit day count would take for it.
+  const sys_days alias = Day(2024, 10, 1) + days{std::int64_t{1} << 32};
+  for (const sys_days d : {max, min, int_max, int_min, alias, max - days{1}, min + days{1}}) {
+    EXPECT_EQ(IsWorkday(d), std::nullopt) << d.time_since_epoch().count();
+    EXPECT_EQ(HolidayOn(d), std::nullopt) << d.time_since_epoch().count();
+    EXPECT_EQ(HolidayPeriodOn(d), std::nullopt);
+    EXPECT_EQ(HolidayNoticeOn(d), std::nullopt);
+    EXPECT_EQ(WorkingWeekendOn(d), std::nullopt);
+    EXPECT_EQ(NextWorkday(d), std::nullopt);
+    EXPECT_TRUE(IsWorkday(d, BeyondData::Weekends).has_value());
+  }
+  // The week goes on to the last day: 1970-01-01 was a Thursday.
+  const auto weekday_of = [](sys_days d) {
+    const std::int64_t n = d.time_since_epoch().count();
+    return ((n % 7) + 11) % 7;  // 0 Sunday
+  };
+  for (const sys_days d : {max, min, int_max, int_min, alias}) {
+    const auto w = weekday_of(d);
+    EXPECT_EQ(IsWorkday(d, BeyondData::Weekends), w != 0 && w != 6);
+  }
+  EXPECT_EQ(NextWorkday(max, BeyondData::Weekends), std::nullopt);
+  EXPECT_EQ(NextWorkday(max - days{3}, BeyondData::Weekends).has_value(),
+            weekday_of(max - days{2}) % 6 != 0 || weekday_of(max - days{1}) % 6 != 0 ||
+                weekday_of(max) % 6 != 0);
+  EXPECT_EQ(NextWorkday(min, BeyondData::Weekends).has_value(), true);
+  // 1970-01-01 to 3.1e9 days later: more working days than an int holds.
+  const sys_days epoch{};
+  EXPECT_EQ(WorkdaysBetween(epoch, epoch + days{3'100'000'000}, BeyondData::Weekends), std::nullopt);
+  EXPECT_EQ(WorkdaysBetween(min, max, BeyondData::Weekends), std::nullopt);
+  EXPECT_EQ(WorkdaysBetween(max, min, BeyondData::Weekends), std::nullopt);
+  EXPECT_EQ(WorkdaysBetween(min, max), std::nullopt);
+  // Past the law's years, whole weeks of five working days each: 306,783,378
+  // weeks hold 1,533,916,890, within an int.
+  const sys_days far = Day(2201, 1, 5);
+  const auto long_count = WorkdaysBetween(far, far + days{7 * 306'783'378LL}, BeyondData::Weekends);
+  EXPECT_EQ(long_count, 5 * 306'783'378);
+  EXPECT_EQ(WorkdaysBetween(far + days{7 * 306'783'378LL}, far, BeyondData::Weekends),
+            -5 * 306'783'378);
+}
+
+// The count over a span is the days' one by one, wherever the span lies.
+TEST(HolidaysTest, CountsAreTheDaysOneByOne) {
+  std::uint64_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::int64_t>(seed >> 33);
+  };
+  const sys_days from = Day(1999, 6, 1);
+  for (int i = 0; i < 300; ++i) {
+    const sys_days a = from + days{next() % (35 * 366)};
+    const sys_days b = a + days{next() % (i % 3 == 0 ? 40 : 3000)};
+    for (const BeyondData beyond : {BeyondData::Unknown, BeyondData::Weekends}) {
+      std::optional<int> count = 0;
+      for (sys_days d = a; d < b && count; d += days{1}) {
+        const auto work = IsWorkday(d, beyond);
+        count = work ? std::optional<int>{*count + (*work ? 1 : 0)} : std::nullopt;
+      }
+      EXPECT_EQ(WorkdaysBetween(a, b, beyond), count) << Show(a) << ' ' << Show(b);
+      EXPECT_EQ(WorkdaysBetween(b, a, beyond), count ? std::optional<int>{-*count} : std::nullopt);
+    }
+  }
 }
 
 TEST(HolidaysTest, NextWorkdayAndCounts) {

@@ -366,6 +366,16 @@ def check_calendar(args, first, last, daily_notes, stamp, calendar=None):
     if not region:  # China's days off are China's: none in the others
         for uid, (day, end, summary, description) in expected_holidays(start, end).items():
             expected[uid] = (day, summary, description, ["节假日"], end)
+        # In a year without its notice, the law's statutory days, as the JSON
+        # gives them: events of their own kind.
+        for d in wide:
+            day = datetime.date.fromisoformat(d["date"])
+            holiday = d["holiday"]
+            if start <= day <= end and holiday and holiday.get("by_law_alone"):
+                check(d["holiday_notice"] is False, f"{day}: by law alone in a year with its notice")
+                expected[f"law-{day}@nongli"] = (
+                    day, holiday["name"] + " 法定假日",
+                    f"《全国年节及纪念日放假办法》\n{day.year}年的放假安排尚未公布", ["法定假日"])
 
     events = calendar.walk("VEVENT")
     uids = [text(e, "UID") for e in events]
@@ -416,12 +426,16 @@ check("month-2025-06-leap@nongli" in year_uids, "2025: no 闰六月")
 check("workday-2025-01-26@nongli" in year_uids and "holiday-2025-spring-festival@nongli" in year_uids,
       "2025: 春节's days")
 check("SUMMARY:国庆节、中秋节 放假\r\n".encode() in year, "2025: no 国庆节、中秋节")
-# Before 1929 the terms' days are Beijing's mean time's; after the last
-# notice (and before the first) no holidays, never a guess.
+# Before 1929 the terms' days are Beijing's mean time's; before the first
+# notice no holidays, never a guess.
 check_calendar(["--ics", "1928"], "1928-01-01", "1928-12-31", False, STAMP)
 check_calendar(["--ics", "2000"], "2000-01-01", "2000-12-31", False, STAMP)
-_, later_uids, _ = check_calendar(["--ics", "2027"], "2027-01-01", "2027-12-31", False, STAMP)
-check(not [u for u in later_uids if u.startswith(("holiday-", "workday-"))], "2027: holidays")
+check_calendar(["--ics", "2027"], "2027-01-01", "2027-12-31", False, STAMP)
+# 2028, whose notice is not in: the law's 13 statutory days alone (中秋 on
+# 国庆's third day, 10-03: 12 events), nothing of stretches or days worked.
+_, later_uids, _ = check_calendar(["--ics", "2028"], "2028-01-01", "2028-12-31", False, STAMP)
+check(not [u for u in later_uids if u.startswith(("holiday-", "workday-"))], "2028: holidays")
+check(len([u for u in later_uids if u.startswith("law-")]) == 12, "2028: the law's days")
 # Years of other arrangements: 2008's first 清明, 端午 and 中秋; 2015's
 # 抗战胜利纪念日; 2020's 春节 lengthened by a later notice; 2023's 国庆
 # begun by 中秋.

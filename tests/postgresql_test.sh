@@ -17,7 +17,8 @@
 # server reads the extension_destdir setting.
 set -euo pipefail
 stage=$(realpath "$1")
-expected=$2
+expected=$(realpath "$2")
+readme=$(realpath "$(dirname "$0")/../README.md")
 bin=$(pg_config --bindir)
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -36,6 +37,9 @@ stop() {
   rm -rf "$work"
 }
 trap stop EXIT
+# The server's programs start in a folder the user postgres may enter (else
+# each says it cannot change to the checkout).
+cd "$work"
 
 "${server[@]}" "$bin/initdb" -D "$work/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
   >"$work/initdb.log" 2>&1 || { cat "$work/initdb.log"; exit 1; }
@@ -45,8 +49,8 @@ trap stop EXIT
 export PGHOST=$work PGUSER=postgres PGDATABASE=postgres PGOPTIONS="-c DateStyle=ISO"
 psql=(psql -X -q -v ON_ERROR_STOP=1)
 "${psql[@]}" -c "CREATE EXTENSION nongli"
-echo "server $("${psql[@]}" -Atc "SHOW server_version") on $work, extension $("${psql[@]}" -Atc \
-  "SELECT extversion FROM pg_extension WHERE extname = 'nongli'")"
+version=$("${psql[@]}" -Atc "SELECT extversion FROM pg_extension WHERE extname = 'nongli'")
+echo "server $("${psql[@]}" -Atc "SHOW server_version") on $work, extension $version"
 
 failures=0
 # check NAME STATUS SQL EXPECTED: psql's output (unaligned, '|' between
@@ -93,7 +97,7 @@ NULL|NULL|NULL
 NULL|NULL"
 
 # Text that is no lunar date: invalid_datetime_format (22007), naming it.
-check malformed-lunar 3 "SELECT nongli_gregorian('2023-闰2-01');" \
+check malformed-lunar 3 "SELECT nongli_gregorian('2023-闰02-31');" \
 "psql:<stdin>:3: ERROR:  22007"
 check malformed-message 3 "\\set VERBOSITY default
 SELECT nongli_gregorian(E'2023-13-01\\n');" \
@@ -113,26 +117,108 @@ SELECT nongli_is_workday('2025-01-28'), nongli_holiday('2025-01-28'), nongli_nex
 SELECT nongli_holiday('2024-10-01'), nongli_holiday('2024-10-07'), nongli_is_workday('2024-10-07'), nongli_next_workday('2024-09-30'), nongli_holiday('2024-10-08');
 SELECT nongli_workdays_between('2024-01-01', '2025-01-01'), nongli_workdays_between('2025-01-01', '2024-01-01'), pg_typeof(nongli_workdays_between('2024-01-01', '2025-01-01'));
 SELECT nongli_is_workday('2100-06-01'), nongli_is_workday('2000-01-04'), nongli_holiday('2100-10-01'), nongli_next_workday('2100-06-01'), nongli_workdays_between('2024-01-01', '2100-06-01');
-SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_workdays_between('20000-01-01', '20000-01-01'), nongli_workdays_between('2024-01-01', '20000-01-01'), nongli_is_workday('infinity'), nongli_next_workday('-infinity'), nongli_workdays_between('infinity', 'infinity');" \
+SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_workdays_between('20000-01-01', '20000-01-01'), nongli_workdays_between('2024-01-01', '20000-01-01'), nongli_is_workday('infinity'), nongli_next_workday('-infinity'), nongli_workdays_between('infinity', 'infinity');
+SELECT nongli_is_workday('2100-10-01'), nongli_is_workday('2100-10-04'), nongli_workdays_between('2100-10-01', '2100-10-04'), nongli_holiday('2100-01-01');" \
 "t|NULL|f|2025-01-26
 f|春节|2025-02-05|date
 国庆节|国庆节|f|2024-10-08|NULL
 251|-251|integer
-NULL|NULL|NULL|NULL|NULL
-0|0|NULL|NULL|NULL|NULL"
+NULL|NULL|国庆节|NULL|NULL
+0|0|NULL|NULL|NULL|NULL
+f|NULL|0|元旦"
+# 2027 by its notice, 248 working days; 2028 without one: the law's days off
+# (元旦, 除夕 to 初三, 清明, two of 劳动节, 端午, three of 国庆节, which
+# 中秋 of 2028-10-03 falls within) and every other day unknown.
+check beyond-notices 0 "SELECT nongli_workdays_between('2027-01-01', '2028-01-01'), nongli_is_workday('2027-01-31'), nongli_holiday('2027-02-13'), nongli_is_workday('2027-10-08');
+SELECT nongli_is_workday('2028-01-01'), nongli_holiday('2028-01-01'), nongli_is_workday('2028-01-04'), nongli_workdays_between('2028-01-01', '2029-01-01'), nongli_next_workday('2027-12-31');
+SELECT string_agg(d::date::text, ' ' ORDER BY d), count(*) FROM generate_series(date '2028-01-01', date '2028-12-31', interval '1 day') AS g(d) WHERE NOT nongli_is_workday(d::date);
+SELECT count(*) FILTER (WHERE nongli_is_workday(d::date) IS NULL), count(*) FILTER (WHERE nongli_is_workday(d::date)) FROM generate_series(date '2028-01-01', date '2028-12-31', interval '1 day') AS g(d);" \
+"248|t|春节|t
+f|元旦|NULL|NULL|NULL
+2028-01-01 2028-01-25 2028-01-26 2028-01-27 2028-01-28 2028-04-04 2028-05-01 2028-05-02 2028-05-28 2028-10-01 2028-10-02 2028-10-03|12
+354|0"
+
+# The version is the library's (include/nongli/version.h).
+library_version=$(sed -n 's/^#define NONGLI_VERSION "\(.*\)"$/\1/p' "$(dirname "$readme")/include/nongli/version.h")
+if [[ "$version" != "$library_version" ]]; then
+  echo "FAIL version: the extension installs $version, the library is $library_version"
+  failures=$((failures + 1))
+fi
 
 # The marks: IMMUTABLE, STRICT, PARALLEL SAFE, each function.
-check marks 0 "SELECT proname, provolatile, proisstrict, proparallel FROM pg_proc
-WHERE proname LIKE 'nongli%' ORDER BY proname;" \
-"nongli_festival|i|t|s
-nongli_gregorian|i|t|s
-nongli_holiday|i|t|s
-nongli_is_workday|i|t|s
-nongli_lunar|i|t|s
-nongli_lunar_name|i|t|s
-nongli_next_workday|i|t|s
-nongli_term|i|t|s
-nongli_workdays_between|i|t|s"
+check marks 0 "SELECT oid::regprocedure, provolatile, proisstrict, proparallel FROM pg_proc
+WHERE proname LIKE 'nongli%' ORDER BY 1::text;" \
+"nongli_civil_day(timestamp with time zone)|i|t|s
+nongli_civil_day(timestamp with time zone,text)|i|t|s
+nongli_festival(date)|i|t|s
+nongli_festival(date,text)|i|t|s
+nongli_gregorian(text)|i|t|s
+nongli_gregorian(text,text)|i|t|s
+nongli_holiday(date)|i|t|s
+nongli_holiday_years()|i|t|s
+nongli_is_workday(date)|i|t|s
+nongli_leap_month(integer)|i|t|s
+nongli_leap_month(integer,text)|i|t|s
+nongli_lunar(date)|i|t|s
+nongli_lunar(date,text)|i|t|s
+nongli_lunar_key(date)|i|t|s
+nongli_lunar_key(date,text)|i|t|s
+nongli_lunar_name(date)|i|t|s
+nongli_lunar_name(date,text)|i|t|s
+nongli_lunar_text_key(text)|i|t|s
+nongli_next_workday(date)|i|t|s
+nongli_term(date)|i|t|s
+nongli_term(date,text)|i|t|s
+nongli_workdays_between(date,date)|i|t|s"
+
+# The calendar named: Korea's 설날 and Vietnam's Tết of 2024 on China's
+# Spring Festival, in their words, and a leap month read with the ASCII mark
+# L; an unknown name an error listing the three (22023).
+check calendars 0 "SELECT nongli_lunar('2024-02-10', 'korean'), nongli_festival('2024-02-10', 'korean'), nongli_lunar_name('2024-02-10', 'korean');
+SELECT nongli_festival('2024-02-10', 'vietnamese'), nongli_lunar_name('2024-02-10', 'vietnamese'), nongli_term('2024-02-04', 'vietnamese');
+SELECT nongli_gregorian('2024-01-01', 'korean'), nongli_gregorian('2023-L02-01', 'chinese'), nongli_festival(NULL, 'korean'), nongli_lunar('2024-02-10', NULL);" \
+"2024-01-01|설날|갑진년 정월 1일
+Tết Nguyên Đán|mùng 1 Tháng Giêng năm Giáp Thìn|Lập Xuân
+2024-02-10|2023-03-22|NULL|NULL"
+check unknown-calendar 3 "\\set VERBOSITY default
+SELECT nongli_lunar('2024-02-10', 'japanese');" \
+"psql:<stdin>:4: ERROR:  nongli_lunar: 'japanese' is not a calendar: chinese, korean or vietnamese"
+check unknown-calendar-state 3 "SELECT nongli_term('2024-02-10', 'Korean');" \
+"psql:<stdin>:3: ERROR:  22023"
+
+# The leap month of a lunar year: 2023's follows the 2nd month; 1984's the
+# 10th in China, none in Vietnam, whose leap month came in 1985 (the 2nd), so
+# that Vietnam's Tết of 1985 came a month before China's; none in 2024 or
+# outside the calendar.
+check leap-month 0 "SELECT nongli_leap_month(2023), nongli_leap_month(1984), nongli_leap_month(1984, 'vietnamese'), nongli_leap_month(1985, 'vietnamese'), nongli_leap_month(2033, 'korean');
+SELECT nongli_leap_month(2024), nongli_leap_month(1898), nongli_leap_month(2201), nongli_leap_month(-2147483648), nongli_leap_month(NULL, 'korean');" \
+"2|10|NULL|2|11
+NULL|NULL|NULL|NULL|NULL"
+
+# Lunar dates in time order: the key of 2023's leap 2nd month between its
+# 2nd and 3rd months, a bound that names no day (2023-02-30; the 2nd month
+# has 29 days) still a bound.
+check lunar-key 0 "SELECT nongli_lunar_key('2023-03-22'), nongli_lunar_text_key('2023-闰02-01'), nongli_lunar_text_key('2023-L02-01'), nongli_lunar_text_key('2023-02-30');
+SELECT nongli_lunar_key('2023-03-21') < nongli_lunar_key('2023-03-22'), nongli_lunar_key('2023-04-19') < nongli_lunar_key('2023-04-20'), nongli_lunar_key('1899-12-31');" \
+"202302101|202302101|202302101|202302030
+t|t|NULL"
+
+# The civil day of an instant: China's at UTC+8 (the 10th from 16:00 UTC of
+# the 9th), Korea's at UTC+9, Vietnam's at UTC+7; infinity NULL.
+check civil-day 0 "SELECT nongli_civil_day('2024-02-09 15:59:59+00'), nongli_civil_day('2024-02-09 16:00:00+00'), nongli_civil_day('2024-02-09 15:00:00+00', 'korean'), nongli_civil_day('2024-02-09 16:30:00+00', 'vietnamese');
+SELECT nongli_lunar(nongli_civil_day('2024-02-09 16:00:00+00')), nongli_civil_day('infinity'), nongli_lunar(nongli_civil_day(now())) IS NOT NULL;" \
+"2024-02-09|2024-02-10|2024-02-10|2024-02-09
+2024-01-01|NULL|t"
+# (An instant itself is no date: PostgreSQL says so and how to cast.)
+check instant-argument 3 "SELECT nongli_lunar(now());" "psql:<stdin>:3: ERROR:  42883"
+
+# The holidays' years, the first and the last of the data.
+"$expected" holidays >"$work/want"
+first_year=$(($(head -1 "$work/want" | cut -c1-4) + 1))
+last_year=$(($(tail -1 "$work/want" | cut -c1-4) - 1))
+check holiday-years 0 "SELECT * FROM nongli_holiday_years();
+SELECT (nongli_holiday_years()).last_year >= 2026;" "$first_year|$last_year
+t"
 
 # Every day of the calendar, against the core's answers.
 "$expected" >"$work/want"
@@ -146,6 +232,22 @@ if ! cmp -s "$work/got" "$work/want"; then
   failures=$((failures + 1))
 fi
 echo "every day: $(wc -l <"$work/got") days compared"
+
+# Korea's and Vietnam's days, every one, against their headers' answers.
+for calendar in korean vietnamese; do
+  "$expected" "$calendar" >"$work/want"
+  "${psql[@]}" -A -t -F '|' -P null='\N' -c "SELECT d, nongli_lunar(d, '$calendar'),
+    nongli_gregorian(nongli_lunar(d, '$calendar'), '$calendar'), nongli_term(d, '$calendar'),
+    nongli_festival(d, '$calendar'), nongli_lunar_name(d, '$calendar')
+    FROM generate_series(date '1900-01-01', date '2200-12-31', interval '1 day') AS g(t),
+         LATERAL (SELECT t::date AS d) AS day" >"$work/got"
+  if ! cmp -s "$work/got" "$work/want"; then
+    echo "FAIL every-day-$calendar: the answers differ from the headers':"
+    diff "$work/want" "$work/got" | head -20
+    failures=$((failures + 1))
+  fi
+  echo "every day, $calendar: $(wc -l <"$work/got") days compared"
+done
 
 # Every day of the holidays' years and a month either side, against the
 # core's answers.
@@ -211,6 +313,28 @@ SELECT count(*) FROM days WHERE nongli_is_workday(d) AND nongli_holiday(d) IS NU
               Filter: (nongli_is_workday(d) AND (nongli_holiday(d) IS NULL) AND (d >= '2024-01-01'::date) AND (d <= '2024-12-31'::date) AND (nongli_workdays_between(d, nongli_next_workday(d)) = 1))
 251"
 
+# The key sorts every day of every calendar in time, and an index on it
+# ranges over a leap month: 2023-02-28 to 2023-03-02 holds the whole of 闰二月
+# (29 days) beside the 3 days of the 2nd month and 2 of the 3rd, which the
+# text's order misses.
+for calendar in chinese korean vietnamese; do
+  check "key-order-$calendar" 0 "SELECT count(*) FROM (SELECT nongli_lunar_key(d, '$calendar') AS k,
+  lag(nongli_lunar_key(d, '$calendar')) OVER (ORDER BY d) AS previous FROM days) AS keys
+  WHERE k <= previous OR k IS NULL;" "0"
+done
+"${psql[@]}" -c "CREATE INDEX days_lunar_key ON days (nongli_lunar_key(d)); ANALYZE days;"
+check key-range 0 "SET enable_seqscan = off;
+SELECT count(*), min(d), max(d) FROM days
+  WHERE nongli_lunar_key(d) BETWEEN nongli_lunar_text_key('2023-02-28') AND nongli_lunar_text_key('2023-03-02');
+SELECT count(*) FROM days WHERE d BETWEEN nongli_gregorian('2023-02-28') AND nongli_gregorian('2023-03-02');
+SELECT count(*) FROM days WHERE nongli_lunar(d) BETWEEN '2023-02-28' AND '2023-03-02';
+EXPLAIN (COSTS OFF) SELECT d FROM days WHERE nongli_lunar_key(d) BETWEEN 202302028 AND 202303002 ORDER BY nongli_lunar_key(d);" \
+"34|2023-03-19|2023-04-21
+34
+5
+Index Scan using days_lunar_key on days
+  Index Cond: ((nongli_lunar_key(d) >= 202302028) AND (nongli_lunar_key(d) <= 202303002))"
+
 # A database in another encoding (GB18030's EUC_CN subset): text converted
 # both ways (psql asks for UTF-8).
 "${psql[@]}" -c "CREATE DATABASE euc_cn ENCODING 'EUC_CN' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0"
@@ -220,13 +344,13 @@ PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding 0 "SELECT nongli_lu
   nongli_lunar_name('2023-03-22');" \
 "2023-闰02-01|春节|2023-03-22|\\xc1a2b4ba|癸卯年闰二月初一"
 PGDATABASE=euc_cn PGCLIENTENCODING=UTF8 check other-encoding-error 3 "\\set VERBOSITY default
-SELECT nongli_gregorian('2023-闰2-01');" \
-"psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
+SELECT nongli_gregorian('2023-闰02-31');" \
+"psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-闰02-31' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 
 # The README's session, statement by statement, in a database of its own:
 # what psql prints (trailing spaces aside) must be what the README shows.
 "${psql[@]}" -c "CREATE DATABASE readme"
-if ! PGDATABASE=readme python3 - "$(dirname "$0")/../README.md" <<'PY'; then
+if ! PGDATABASE=readme python3 - "$readme" <<'PY'; then
 import re
 import subprocess
 import sys
@@ -256,6 +380,112 @@ fi
 PGUSER=app PGDATABASE=app check trusted 0 "CREATE EXTENSION nongli;
 SELECT nongli_festival('2024-02-10'), rolsuper FROM pg_roles WHERE rolname = current_user;" \
 "春节|f"
+
+# Every encoding a database may have: the extension installs (its script
+# is ASCII) and answers in dates and numbers.
+encodings="SQL_ASCII UTF8 EUC_JP EUC_CN EUC_KR EUC_TW EUC_JIS_2004 MULE_INTERNAL LATIN1 LATIN2
+  LATIN3 LATIN4 LATIN5 LATIN6 LATIN7 LATIN8 LATIN9 LATIN10 WIN1256 WIN1258 WIN866 WIN874 KOI8R
+  WIN1251 WIN1252 ISO_8859_5 ISO_8859_6 ISO_8859_7 ISO_8859_8 WIN1250 WIN1253 WIN1254 WIN1255
+  WIN1257 KOI8U"
+installed=0
+for encoding in $encodings; do
+  name=enc_$(tr 'A-Z' 'a-z' <<<"$encoding")
+  "${psql[@]}" -c "CREATE DATABASE $name ENCODING '$encoding' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0"
+  PGDATABASE=$name check "install-$encoding" 0 "CREATE EXTENSION nongli;
+SELECT nongli_lunar('2024-02-10'), nongli_gregorian('2023-L02-01'), nongli_lunar_key('2023-03-22');" \
+    "2024-01-01|2023-03-22|202302101"
+  installed=$((installed + 1))
+done
+echo "installed in $installed encodings"
+
+# LATIN1 (no Chinese, no Hangul, not Vietnamese's ă) and EUC_KR (Hangul and
+# the traditional characters of KS X 1001, not 闰 or 节): an answer the
+# encoding cannot write is an error naming the function (22P05), what it can
+# write is converted; a malformed lunar date's message, in an encoding
+# without 闰, in ASCII.
+PGDATABASE=enc_latin1 PGCLIENTENCODING=UTF8 check latin1 0 "SELECT nongli_lunar('2024-02-10'), nongli_lunar('2024-02-10', 'korean') IS NULL, nongli_gregorian('2023-L02-01'), nongli_lunar_key('2023-03-22', 'vietnamese');" \
+  "2024-01-01|f|2023-03-22|202302101"
+PGDATABASE=enc_latin1 PGCLIENTENCODING=UTF8 check latin1-unwritable 3 "\\set VERBOSITY default
+SELECT nongli_festival('2024-02-10');" \
+  "psql:<stdin>:4: ERROR:  nongli_festival: the answer cannot be written in the database's encoding LATIN1
+HINT:  Its text is Chinese, Korean or Vietnamese: use a database in UTF8 (or one whose encoding holds the calendar's script), or the functions answering with dates and numbers."
+PGDATABASE=enc_latin1 PGCLIENTENCODING=UTF8 check latin1-leap 3 "SELECT nongli_lunar('2023-03-22');" \
+  "psql:<stdin>:3: ERROR:  22P05"
+PGDATABASE=enc_latin1 PGCLIENTENCODING=UTF8 check latin1-malformed 3 "\\set VERBOSITY default
+SELECT nongli_gregorian('2023-é2-01');" \
+  "psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-\\xC3\\xA92-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-LMM-DD)"
+PGDATABASE=enc_euc_kr PGCLIENTENCODING=UTF8 check euc-kr 0 "SELECT nongli_festival('2024-02-10', 'korean'), nongli_lunar_name('2023-03-22', 'korean'), nongli_term('2024-02-04', 'korean'), nongli_lunar('2023-04-20', 'korean');
+SELECT nongli_gregorian('2023-L02-01', 'korean'), nongli_term('2024-02-04'), nongli_lunar_name('2024-02-10');" \
+  "설날|계묘년 윤이월 1일|입춘|2023-03-01
+2023-03-22|立春|甲辰年正月初一"
+PGDATABASE=enc_euc_kr PGCLIENTENCODING=UTF8 check euc-kr-unwritable 3 "\\set VERBOSITY default
+SELECT nongli_lunar('2023-03-22', 'korean');" \
+  "psql:<stdin>:4: ERROR:  nongli_lunar: the answer cannot be written in the database's encoding EUC_KR
+HINT:  Its text is Chinese, Korean or Vietnamese: use a database in UTF8 (or one whose encoding holds the calendar's script), or the functions answering with dates and numbers."
+# SQL_ASCII checks no bytes: text that is no UTF-8 is a malformed lunar date
+# like any other (22007), its bytes quoted.
+PGDATABASE=enc_sql_ascii check sql-ascii 3 "\\set VERBOSITY default
+SELECT nongli_gregorian(E'2023-\\xff02-01');" \
+  "psql:<stdin>:4: ERROR:  nongli_gregorian: '2023-\\xFF02-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
+PGDATABASE=enc_sql_ascii check sql-ascii-state 3 "SELECT nongli_gregorian(convert_to('2023-闰02-01', 'GBK')::text);" \
+  "psql:<stdin>:3: ERROR:  22007"
+
+# Relocatable: a superuser moves it to another schema.  The owner of a
+# database who created it (trusted) owns the extension but not its
+# functions, which belong to the superuser who installed it on their
+# behalf, so PostgreSQL refuses them SET SCHEMA; they drop and create it in
+# the schema wanted (as the README says).
+"${psql[@]}" -c "CREATE DATABASE relocate"
+PGDATABASE=relocate check set-schema 0 "CREATE EXTENSION nongli; CREATE SCHEMA calendar;
+ALTER EXTENSION nongli SET SCHEMA calendar;
+SELECT calendar.nongli_festival('2024-02-10'), extnamespace::regnamespace FROM pg_extension WHERE extname = 'nongli';" \
+  "春节|calendar"
+PGUSER=app PGDATABASE=app check set-schema-owner 3 "\\set VERBOSITY default
+CREATE SCHEMA calendar;
+ALTER EXTENSION nongli SET SCHEMA calendar;" \
+  "psql:<stdin>:5: ERROR:  must be owner of function nongli_lunar"
+PGUSER=app PGDATABASE=app check set-schema-owner-recreate 0 "DROP EXTENSION nongli;
+CREATE EXTENSION nongli SCHEMA calendar;
+SELECT calendar.nongli_festival('2024-02-10');" "春节"
+
+# An update from 1.0 (versions 3 and 4.0) on a server holding indexes on
+# the functions, a holiday function's among them: the indexes stay valid and
+# used, REINDEX rebuilds them with the new data's answers, and the functions
+# are then those of a fresh install, marks, entry points and comments.
+"${psql[@]}" -c "CREATE DATABASE upgrade"
+PGDATABASE=upgrade "${psql[@]}" -c "CREATE EXTENSION nongli VERSION '1.0'" \
+  -c "CREATE TABLE work AS SELECT t::date AS d
+      FROM generate_series(date '2024-01-01', date '2028-12-31', interval '1 day') AS g(t)" \
+  -c "CREATE INDEX work_days ON work (nongli_is_workday(d))" \
+  -c "CREATE INDEX work_lunar ON work (nongli_lunar(d))" -c "ANALYZE work"
+upgrade_count="SELECT count(*) FROM work WHERE nongli_is_workday(d) AND d < '2025-01-01';"
+PGDATABASE=upgrade check upgrade 0 "SELECT extversion FROM pg_extension WHERE extname = 'nongli';
+ALTER EXTENSION nongli UPDATE;
+SELECT extversion FROM pg_extension WHERE extname = 'nongli';
+SET enable_seqscan = off; SET enable_bitmapscan = off;
+$upgrade_count
+REINDEX TABLE work;
+$upgrade_count
+EXPLAIN (COSTS OFF) SELECT d FROM work WHERE nongli_lunar(d) = '2024-01-01';
+SELECT nongli_lunar('2024-02-10', 'korean'), nongli_lunar_key('2023-03-22');" \
+  "1.0
+$library_version
+251
+251
+Index Scan using work_lunar on work
+  Index Cond: (nongli_lunar(d) = '2024-01-01'::text)
+2024-01-01|202302101"
+functions="SELECT oid::regprocedure, prosrc, probin, provolatile, proisstrict, proparallel,
+  obj_description(oid, 'pg_proc'), (SELECT deptype FROM pg_depend WHERE objid = p.oid AND
+  refobjid = (SELECT oid FROM pg_extension WHERE extname = 'nongli'))
+  FROM pg_proc AS p WHERE proname LIKE 'nongli%' ORDER BY 1::text"
+PGDATABASE=upgrade "${psql[@]}" -A -t -c "$functions" >"$work/upgraded"
+"${psql[@]}" -A -t -c "$functions" >"$work/fresh"
+if ! cmp -s "$work/upgraded" "$work/fresh" || [[ $(wc -l <"$work/fresh") != 22 ]]; then
+  echo "FAIL upgrade-functions: updated from 1.0 they differ from a fresh install:"
+  diff "$work/fresh" "$work/upgraded" | head -20
+  failures=$((failures + 1))
+fi
 
 if ((failures > 0)); then
   echo "$failures failed"

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -277,6 +278,44 @@ TEST(RegionalPillarsTest, Range) {
   const std::optional<Pillars> first = korea::FourPillars(korea::kFirstPillarMoment);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->day, DaySexagenary(sys_days{1900y / January / 1}));
+}
+
+// The zones of Korea's and Vietnam's days in the library are data/meridians.h's:
+// each change at 00:00 of its date in the zone before it, Korea's from the
+// day it reckons its own months (before, China's days at Beijing's mean
+// time), the first zone from the earliest instant.  Moving a change by a day,
+// in either file, fails here.
+template <std::size_t N, std::size_t M>
+void ZonesAre(const meridians::ZoneChange (&changes)[N], const DayZone (&zones)[M],
+              sys_days own_from, std::int32_t before_own) {
+  std::vector<DayZone> expected{{kAlways, before_own}};
+  for (std::size_t i = 1; i < N; ++i) {  // the first: a placeholder before every day
+    const meridians::ZoneChange& c = changes[i];
+    const sys_days date{year{c.year} / month{c.month} / day{c.day}};
+    if (date < own_from) continue;
+    const std::int64_t at =
+        (sys_seconds{date} - seconds{expected.back().offset}).time_since_epoch().count();
+    expected.push_back({at, c.offset_seconds});
+  }
+  ASSERT_EQ(expected.size(), M);
+  for (std::size_t i = 0; i < M; ++i) {
+    EXPECT_EQ(zones[i].from, expected[i].from) << i;
+    EXPECT_EQ(zones[i].offset, expected[i].offset) << i;
+  }
+}
+
+TEST(RegionalTermsTest, TheZonesOfTheDaysAreThoseOfTheMeridiansData) {
+  const meridians::CivilDate own = meridians::kKoreaOwnMonthsFrom;
+  ZonesAre(meridians::kKorea, KoreanCalendar::rules_type::kDayZones,
+           sys_days{year{own.year} / month{own.month} / day{own.day}},
+           ChineseRules::kDayZones[0].offset);
+  ZonesAre(meridians::kKorea, KoreanCalendar::rules_type::kClockZones,
+           sys_days{year{own.year} / month{own.month} / day{own.day}},
+           ChineseRules::kDayZones[0].offset);
+  ZonesAre(meridians::kVietnam, VietnameseCalendar::rules_type::kDayZones, sys_days::min(),
+           meridians::kVietnam[0].offset_seconds);
+  ZonesAre(meridians::kVietnam, VietnameseCalendar::rules_type::kClockZones, sys_days::min(),
+           meridians::kVietnam[0].offset_seconds);
 }
 
 }  // namespace

@@ -11,11 +11,21 @@
 //   date|nongli_is_workday (1, 0)|nongli_holiday|nongli_next_workday|
 //   nongli_workdays_between(date, date + 7)|nongli_workdays_between(date + 40, date)
 //
+// With the argument `korean` or `vietnamese`, the first form's columns for
+// that calendar (the functions' optional last argument), from its own
+// header: the lunar date, its day, the term's and festival's names in Hangul
+// or Vietnamese, and the name as nongli-cal's parts are put together
+// ('갑진년 정월 1일', 'mùng 1 Tháng Giêng năm Giáp Thìn').
+//
 // The SQLite and PostgreSQL tests compare their shells' output with it byte
 // for byte.
 #include <nongli/calendar.h>
 #include <nongli/holidays.h>
 #include <nongli/iso_date.h>
+#include <nongli/korea.h>
+#include <nongli/korea_terms.h>
+#include <nongli/vietnam.h>
+#include <nongli/vietnam_terms.h>
 
 #include <chrono>
 #include <cstdio>
@@ -55,12 +65,79 @@ void WriteHolidays(std::ostream& out) {
   }
 }
 
+// Korea's or Vietnam's days, by the calendar's namespace (korea, vietnam).
+template <class ToLunar, class ToGregorian, class TermOn, class TermName, class FestivalName,
+          class Name>
+void WriteRegional(std::ostream& out, ToLunar to_lunar, ToGregorian to_gregorian, TermOn term_on,
+                   TermName term_name, FestivalName festival_name, Name name) {
+  for (auto day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{1}) {
+    const std::chrono::year_month_day date{day};
+    const auto lunar = to_lunar(day);
+    if (!lunar) {
+      out << nongli::IsoDate(date) << "|\\N|\\N|\\N|\\N|\\N\n";
+      continue;
+    }
+    std::optional<std::string_view> term;
+    if (const auto number = term_on(date)) term = term_name(*number);
+    out << nongli::IsoDate(date) << '|' << *lunar << '|'
+        << nongli::IsoDate(std::chrono::year_month_day{*to_gregorian(*lunar)}) << '|'
+        << OrNull(term) << '|' << OrNull(festival_name(day)) << '|' << name(*lunar) << '\n';
+  }
+}
+
+void WriteKorean(std::ostream& out) {
+  namespace k = nongli::korea;
+  WriteRegional(
+      out, [](std::chrono::sys_days d) { return k::ToLunar(d); },
+      [](const nongli::LunarDate& l) { return k::ToGregorian(l); },
+      [](std::chrono::year_month_day d) { return k::SolarTermOn(d); },
+      [](int t) { return *k::SolarTermName(t); },
+      [](std::chrono::sys_days d) -> std::optional<std::string_view> {
+        if (const auto f = k::FestivalOn(d)) return k::FestivalName(*f);
+        return std::nullopt;
+      },
+      [](const nongli::LunarDate& l) {
+        return std::string(k::YearName(l.year)) + "년 " +
+               std::string(*k::LunarMonthName(l.month, static_cast<bool>(l.leap))) + " " +
+               std::to_string(l.day) + "일";
+      });
+}
+
+void WriteVietnamese(std::ostream& out) {
+  namespace v = nongli::vietnam;
+  WriteRegional(
+      out, [](std::chrono::sys_days d) { return v::ToLunar(d); },
+      [](const nongli::LunarDate& l) { return v::ToGregorian(l); },
+      [](std::chrono::year_month_day d) { return v::SolarTermOn(d); },
+      [](int t) { return *v::SolarTermName(t); },
+      [](std::chrono::sys_days d) -> std::optional<std::string_view> {
+        if (const auto f = v::FestivalOn(d)) return v::FestivalName(*f);
+        return std::nullopt;
+      },
+      [](const nongli::LunarDate& l) {
+        return (l.day <= 10 ? "mùng " : "") + std::to_string(l.day) + " " +
+               std::string(*v::LunarMonthName(l.month, static_cast<bool>(l.leap))) + " năm " +
+               std::string(v::YearStem(l.year)) + " " + std::string(v::YearBranch(l.year));
+      });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ostringstream out;
   if (argc > 1 && std::string_view{argv[1]} == "holidays") {
     WriteHolidays(out);
+    std::cout << out.str();
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+  }
+  if (argc > 1 &&
+      (std::string_view{argv[1]} == "korean" || std::string_view{argv[1]} == "vietnamese")) {
+    if (std::string_view{argv[1]} == "korean") {
+      WriteKorean(out);
+    } else {
+      WriteVietnamese(out);
+    }
     std::cout << out.str();
     std::cout.flush();
     return std::cout ? 0 : 1;

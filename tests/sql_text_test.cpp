@@ -2,13 +2,20 @@
 // the core's own writers write them, error values quoted safely.
 #include "sql/common/sql_text.h"
 
+#include "sql/common/sql_functions.h"
 #include "sql/common/sql_holidays.h"
 
 #include <gtest/gtest.h>
 #include <nongli/iso_date.h>
+#include <nongli/version.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -66,6 +73,10 @@ TEST(SqlText, ReadsOnlyWellFormedLunarDates) {
   const Case cases[] = {
       {"2024-01-01", LunarDate{.year = 2024, .month = 1, .day = 1}, true},
       {"2023-闰02-01", LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}, true},
+      {"2023-L02-01", LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}, true},
+      {"2023-L闰02-01", std::nullopt, false},
+      {"2023-闰L02-01", std::nullopt, false},
+      {"2023-l02-01", LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}, true},
       {"2023-02-30", LunarDate{.year = 2023, .month = 2, .day = 30}, true},
       // Well formed, but naming no day: 2025's leap month is the 6th, 2024's
       // 1st month has 29 days, 1898 and 2201 are outside the calendar.
@@ -73,19 +84,30 @@ TEST(SqlText, ReadsOnlyWellFormedLunarDates) {
       {"2024-01-30", LunarDate{.year = 2024, .month = 1, .day = 30}, false},
       {"1898-01-01", LunarDate{.year = 1898, .month = 1, .day = 1}, false},
       {"2201-01-01", LunarDate{.year = 2201, .month = 1, .day = 1}, false},
+      // The forms people type, one grammar with nongli-cal's --lunar (the
+      // library's reader): 閏, L or l for the leap mark, fewer digits.
+      {"2023-闰2-01", LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}, true},
+      {"2023-閏02-01", LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}, true},
+      {"2023-L2-1", LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}, true},
+      {"2023-2-01", LunarDate{.year = 2023, .month = 2, .day = 1}, true},
+      {"23-02-01", LunarDate{.year = 23, .month = 2, .day = 1}, false},
       // Not lunar dates at all.
+      {"0000-01-01", std::nullopt, false},
+      {"12024-01-01", std::nullopt, false},
+      {"2023-002-01", std::nullopt, false},
+      {"2023-02-031", std::nullopt, false},
+      {"2023-闰02-31", std::nullopt, false},
+      {"2023--02-01", std::nullopt, false},
+      {" 2023-02-01", std::nullopt, false},
+      {"2023-02-01 ", std::nullopt, false},
+      {"+2023-02-01", std::nullopt, false},
       {"2023-02-31", std::nullopt, false},
       {"2023-13-01", std::nullopt, false},
       {"2023-00-01", std::nullopt, false},
       {"2023-02-00", std::nullopt, false},
-      {"2023-闰2-01", std::nullopt, false},
       {"2023-闰-02-01", std::nullopt, false},
       {"2023闰-02-01", std::nullopt, false},
-      {"2023-閏02-01", std::nullopt, false},
-      {"2023-L2-01", std::nullopt, false},
       {"2023-02-01x", std::nullopt, false},
-      {"2023-2-01", std::nullopt, false},
-      {"023-02-01", std::nullopt, false},
       {"2023-\xE9\x97"
        "02-01",
        std::nullopt, false},
@@ -185,6 +207,131 @@ TEST(SqlText, QuotesAnyValueOnOneLineOfUtf8) {
   for (const auto& c : cases) {
     EXPECT_EQ(nongli::sql::QuotedValue(c.value).view(), c.quoted) << c.value;
   }
+}
+
+// ---------------------------------------------------------------------------
+// The calendars, the lunar key, the civil day of an instant
+
+TEST(SqlText, ReadsOnlyTheThreeCalendarNames) {
+  using nongli::sql::Calendar;
+  EXPECT_EQ(nongli::sql::ParseCalendar("chinese"), Calendar::kChinese);
+  EXPECT_EQ(nongli::sql::ParseCalendar("korean"), Calendar::kKorean);
+  EXPECT_EQ(nongli::sql::ParseCalendar("vietnamese"), Calendar::kVietnamese);
+  for (const std::string_view other : {"", "Korean", "korean ", "japanese", "china", "kor"}) {
+    EXPECT_EQ(nongli::sql::ParseCalendar(other), std::nullopt) << other;
+  }
+}
+
+// The key's order is the days' order, on every day of each calendar, and the
+// key of a day's lunar text is the key of the day.
+TEST(SqlText, LunarKeySortsEveryDayInTime) {
+  using nongli::sql::Calendar;
+  for (const Calendar calendar : {Calendar::kChinese, Calendar::kKorean, Calendar::kVietnamese}) {
+    int previous = 0;
+    for (sys_days day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{1}) {
+      const auto key = nongli::sql::LunarKeyOf(day, calendar);
+      ASSERT_TRUE(key) << nongli::IsoDate(year_month_day{day});
+      ASSERT_GT(*key, previous) << nongli::IsoDate(year_month_day{day});
+      previous = *key;
+      const auto text = nongli::sql::LunarOf(day, calendar);
+      ASSERT_EQ(nongli::sql::LunarKey(*nongli::sql::ParseLunarDate(text->view())), *key);
+    }
+  }
+  // 2023: the 30th of the 2nd month, the leap 2nd month's 1st, the 3rd's.
+  EXPECT_EQ(nongli::sql::LunarKey(LunarDate{.year = 2023, .month = 2, .day = 30}), 202302030);
+  EXPECT_EQ(nongli::sql::LunarKey(LunarDate{.year = 2023, .month = 2, .leap = true, .day = 1}),
+            202302101);
+  EXPECT_EQ(nongli::sql::LunarKey(LunarDate{.year = 9999, .month = 12, .leap = true, .day = 30}),
+            999912130);
+}
+
+// China's day at UTC+8, Korea's at UTC+9 (UTC+8:30 from 1954-03-21 to
+// 1961-08-09), Vietnam's at UTC+7; the instant's seconds floored.
+TEST(SqlText, CivilDayOfAnInstant) {
+  using nongli::sql::Calendar;
+  using std::chrono::sys_seconds;
+  const auto at = [](sys_days day, std::chrono::seconds time) { return sys_seconds{day} + time; };
+  struct Case {
+    sys_seconds instant;
+    Calendar calendar{};
+    year_month_day day{};
+  };
+  const Case cases[] = {
+      {at(sys_days{2024y / 2 / 9}, 16h - 1s), Calendar::kChinese, 2024y / 2 / 9},
+      {at(sys_days{2024y / 2 / 9}, 16h), Calendar::kChinese, 2024y / 2 / 10},
+      {at(sys_days{2024y / 2 / 9}, 15h), Calendar::kKorean, 2024y / 2 / 10},
+      {at(sys_days{2024y / 2 / 9}, 15h - 1s), Calendar::kKorean, 2024y / 2 / 9},
+      {at(sys_days{1960y / 1 / 1}, 15h + 30min), Calendar::kKorean, 1960y / 1 / 2},
+      {at(sys_days{1960y / 1 / 1}, 15h), Calendar::kKorean, 1960y / 1 / 1},
+      {at(sys_days{2024y / 2 / 9}, 17h), Calendar::kVietnamese, 2024y / 2 / 10},
+      {at(sys_days{2024y / 2 / 9}, 17h - 1s), Calendar::kVietnamese, 2024y / 2 / 9},
+      {at(sys_days{1960y / 1 / 1}, -1s), Calendar::kChinese, 1960y / 1 / 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(year_month_day{nongli::sql::CivilDayOf(c.instant, c.calendar)}, c.day)
+        << c.instant.time_since_epoch().count() << " " << static_cast<int>(c.calendar);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The table of functions against the PostgreSQL scripts
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// "name(arguments) RETURNS result -> symbol", each CREATE FUNCTION of a script.
+std::multiset<std::string> CreatedFunctions(const std::string& script) {
+  static const std::regex kCreate(
+      R"(CREATE FUNCTION (\w+)\(([^)]*)\) RETURNS (\w+)\s+AS 'MODULE_PATHNAME', '(\w+)')");
+  std::multiset<std::string> functions;
+  for (auto match = std::sregex_iterator(script.begin(), script.end(), kCreate);
+       match != std::sregex_iterator(); ++match) {
+    functions.insert((*match)[1].str() + "(" + (*match)[2].str() + ") RETURNS " +
+                     (*match)[3].str() + " -> " + (*match)[4].str());
+  }
+  return functions;
+}
+
+std::multiset<std::string> TableFunctions() {
+  std::multiset<std::string> functions;
+  for (const nongli::sql::SqlFunction& f : nongli::sql::kFunctions) {
+    const std::string name(f.name);
+    const std::string arguments(f.arguments);
+    const std::string tail = ") RETURNS " + std::string(f.result) + " -> " + name;
+    functions.insert(name + "(" + arguments + tail);
+    if (f.calendar_argument) functions.insert(name + "(" + arguments + ", text" + tail);
+  }
+  return functions;
+}
+
+const std::string kExtension = NONGLI_SOURCE_DIR "/sql/postgresql/";
+
+TEST(SqlFunctions, TheScriptCreatesWhatTheTableLists) {
+  const std::string script = FileText(kExtension + "nongli--" NONGLI_VERSION ".sql");
+  EXPECT_EQ(CreatedFunctions(script), TableFunctions());
+  // Updated from 1.0, the same functions.
+  auto updated = CreatedFunctions(FileText(kExtension + "nongli--1.0.sql"));
+  updated.merge(CreatedFunctions(FileText(kExtension + "nongli--1.0--" NONGLI_VERSION ".sql")));
+  EXPECT_EQ(updated, TableFunctions());
+  // ASCII alone: PostgreSQL converts the script whole to the database's encoding.
+  for (const std::string_view name :
+       {"nongli--" NONGLI_VERSION ".sql", "nongli--1.0--" NONGLI_VERSION ".sql"}) {
+    const std::string text = FileText(kExtension + std::string(name));
+    EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; }),
+              0)
+        << name;
+  }
+}
+
+TEST(SqlFunctions, TheExtensionsVersionIsTheLibrarys) {
+  const std::string control = FileText(kExtension + "nongli.control");
+  EXPECT_NE(control.find("\ndefault_version = '" NONGLI_VERSION "'\n"), std::string::npos);
+  // Only 1.0's script is read as UTF-8 (its comments hold Chinese).
+  EXPECT_EQ(control.find("\nencoding"), std::string::npos);
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ class SqliteModuleTest(unittest.TestCase):
              "nongli_lunar: '2024-13-01' is not a date written YYYY-MM-DD"),
             ("nongli_lunar", 20240210,
              "nongli_lunar: '20240210' is not a date written YYYY-MM-DD"),
-            ("nongli_gregorian", "2023-L2-01",
-             "nongli_gregorian: '2023-L2-01' is not a lunar date written YYYY-MM-DD "
+            ("nongli_gregorian", "2023-L2-31",
+             "nongli_gregorian: '2023-L2-31' is not a lunar date written YYYY-MM-DD "
              "(a leap month YYYY-闰MM-DD)"),
         ]
         for function, argument, message in cases:

@@ -66,8 +66,8 @@ check malformed-number 1 "SELECT nongli_term(20240204);" \
 "Runtime error near line 2: nongli_term: '20240204' is not a date written YYYY-MM-DD"
 check malformed-name 1 "SELECT nongli_lunar_name('2024-2-10');" \
 "Runtime error near line 2: nongli_lunar_name: '2024-2-10' is not a date written YYYY-MM-DD"
-check malformed-lunar 1 "SELECT nongli_gregorian('2023-闰2-01');" \
-"Runtime error near line 2: nongli_gregorian: '2023-闰2-01' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
+check malformed-lunar 1 "SELECT nongli_gregorian('2023-闰02-31');" \
+"Runtime error near line 2: nongli_gregorian: '2023-闰02-31' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 check malformed-bytes 1 "SELECT nongli_gregorian(x'323032330a27ff');" \
 "Runtime error near line 2: nongli_gregorian: '2023\\x0A\\x27\\xFF' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 
@@ -91,7 +91,8 @@ SELECT f FROM v;" \
 # them: 2025-01-26, a Sunday, worked for 春节; 2025-01-28, 除夕, a day off of
 # 春节 (the eve is one from 2025), which lasts to 02-04; 2024's 国庆节 from
 # 10-01 to 10-07; 2024's 251 working days, counted either way.  A day beyond
-# the data (2000, 2100) is NULL, never a guess from the weekdays; a span that
+# the data (2000, 2100) is NULL, never a guess from the weekdays, but for the
+# law's statutory days (2100-10-01 is one of 国庆节's three); a span that
 # holds no day counts none.
 check holidays 0 ".nullvalue NULL
 SELECT nongli_is_workday('2025-01-26'), nongli_holiday('2025-01-26'), nongli_is_workday('2025-01-25'), nongli_next_workday('2025-01-25');
@@ -99,13 +100,71 @@ SELECT nongli_is_workday('2025-01-28'), nongli_holiday('2025-01-28'), nongli_nex
 SELECT nongli_holiday('2024-10-01'), nongli_holiday('2024-10-07'), nongli_is_workday('2024-10-07'), nongli_next_workday('2024-09-30'), nongli_holiday('2024-10-08');
 SELECT nongli_workdays_between('2024-01-01', '2025-01-01'), nongli_workdays_between('2025-01-01', '2024-01-01'), typeof(nongli_workdays_between('2024-01-01', '2025-01-01'));
 SELECT nongli_is_workday('2100-06-01'), nongli_is_workday('2000-01-04'), nongli_holiday('2100-10-01'), nongli_next_workday('2100-06-01'), nongli_workdays_between('2024-01-01', '2100-06-01');
-SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_is_workday(NULL), nongli_holiday(NULL), nongli_next_workday(NULL), nongli_workdays_between(NULL, '2024-01-01'), nongli_workdays_between('2024-01-01', NULL);" \
+SELECT nongli_workdays_between('2100-06-01', '2100-06-01'), nongli_is_workday(NULL), nongli_holiday(NULL), nongli_next_workday(NULL), nongli_workdays_between(NULL, '2024-01-01'), nongli_workdays_between('2024-01-01', NULL);
+SELECT nongli_is_workday('2100-10-01'), nongli_is_workday('2100-10-04'), nongli_workdays_between('2100-10-01', '2100-10-04'), nongli_holiday('2100-01-01');" \
 "1|NULL|0|2025-01-26
 0|春节|2025-02-05|integer
 国庆节|国庆节|0|2024-10-08|NULL
 251|-251|integer
-NULL|NULL|NULL|NULL|NULL
-0|NULL|NULL|NULL|NULL|NULL"
+NULL|NULL|国庆节|NULL|NULL
+0|NULL|NULL|NULL|NULL|NULL
+0|NULL|0|元旦"
+# 2027 by its notice, 248 working days; 2028 without one: the law's days off
+# (元旦, 除夕 to 初三, 清明, two of 劳动节, 端午, three of 国庆节, which
+# 中秋 of 2028-10-03 falls within) and every other day unknown.
+check beyond-notices 0 ".nullvalue NULL
+SELECT nongli_workdays_between('2027-01-01', '2028-01-01'), nongli_is_workday('2027-01-31'), nongli_holiday('2027-02-13'), nongli_is_workday('2027-10-08');
+SELECT nongli_is_workday('2028-01-01'), nongli_holiday('2028-01-01'), nongli_is_workday('2028-01-04'), nongli_workdays_between('2028-01-01', '2029-01-01'), nongli_next_workday('2027-12-31');
+WITH RECURSIVE d(x) AS (SELECT '2028-01-01' UNION ALL SELECT date(x, '+1 day') FROM d WHERE x < '2028-12-31')
+SELECT group_concat(x, ' '), count(*) FROM d WHERE nongli_is_workday(x) = 0;
+WITH RECURSIVE d(x) AS (SELECT '2028-01-01' UNION ALL SELECT date(x, '+1 day') FROM d WHERE x < '2028-12-31')
+SELECT count(*) FROM d WHERE nongli_is_workday(x) IS NULL;" \
+"248|1|春节|1
+0|元旦|NULL|NULL|NULL
+2028-01-01 2028-01-25 2028-01-26 2028-01-27 2028-01-28 2028-04-04 2028-05-01 2028-05-02 2028-05-28 2028-10-01 2028-10-02 2028-10-03|12
+354"
+# The calendar named (China's by default): Korea's 설날 and Vietnam's Tết on
+# China's Spring Festival of 2024, their names, a leap month read with L; an
+# unknown calendar an error listing the three; NULL for NULL.
+check calendars 0 ".nullvalue NULL
+SELECT nongli_lunar('2024-02-10', 'korean'), nongli_festival('2024-02-10', 'korean'), nongli_lunar_name('2024-02-10', 'korean'), nongli_term('2024-02-04', 'korean');
+SELECT nongli_festival('2024-02-10', 'vietnamese'), nongli_lunar_name('2024-02-10', 'vietnamese'), nongli_gregorian('2023-L02-01', 'vietnamese'), nongli_lunar(NULL, 'korean'), nongli_lunar('2024-02-10', NULL);" \
+"2024-01-01|설날|갑진년 정월 1일|입춘
+Tết Nguyên Đán|mùng 1 Tháng Giêng năm Giáp Thìn|2023-03-22|NULL|NULL"
+check unknown-calendar 1 "SELECT nongli_festival('2024-02-10', 'japanese');" \
+"Runtime error near line 2: nongli_festival: 'japanese' is not a calendar: chinese, korean or vietnamese"
+# The leap month of a lunar year: 2023's follows the 2nd month; 1984's the
+# 10th in China, none in Vietnam, whose leap month came in 1985 (the 2nd); a
+# year is an integer (or text SQLite reads as one).
+check leap-month 0 ".nullvalue NULL
+SELECT nongli_leap_month(2023), nongli_leap_month(1984), nongli_leap_month(1984, 'vietnamese'), nongli_leap_month(1985, 'vietnamese'), nongli_leap_month('2033', 'korean');
+SELECT nongli_leap_month(2024), nongli_leap_month(1898), nongli_leap_month(9223372036854775807), nongli_leap_month(NULL);" \
+"2|10|NULL|2|11
+NULL|NULL|NULL|NULL"
+check leap-month-malformed 1 "SELECT nongli_leap_month(2023.5);" \
+"Runtime error near line 2: nongli_leap_month: '2023.5' is not a year"
+
+# Lunar dates in time order: the key puts 2023's leap 2nd month between its
+# 2nd and 3rd months (the text sorts it after the 12th), on every day of
+# every calendar; a range over it by an index on the key holds the whole
+# leap month (34 days from 2023-02-28 to 03-02, the text's order 5).
+for calendar in chinese korean vietnamese; do
+  check "key-order-$calendar" 0 "WITH RECURSIVE d(x) AS (SELECT '1900-01-01' UNION ALL SELECT date(x, '+1 day') FROM d WHERE x < '2200-12-31'),
+k AS (SELECT nongli_lunar_key(x, '$calendar') AS key, lag(nongli_lunar_key(x, '$calendar')) OVER (ORDER BY x) AS previous FROM d)
+SELECT count(*) FROM k WHERE key <= previous OR key IS NULL;" "0"
+done
+check key-range 0 "CREATE TABLE t(d TEXT);
+WITH RECURSIVE d(x) AS (SELECT '2022-01-01' UNION ALL SELECT date(x, '+1 day') FROM d WHERE x < '2024-12-31') INSERT INTO t SELECT x FROM d;
+CREATE INDEX by_key ON t(nongli_lunar_key(d));
+SELECT count(*), min(d), max(d) FROM t INDEXED BY by_key
+  WHERE nongli_lunar_key(d) BETWEEN nongli_lunar_text_key('2023-02-28') AND nongli_lunar_text_key('2023-03-02');
+SELECT count(*) FROM t WHERE nongli_lunar(d) BETWEEN '2023-02-28' AND '2023-03-02';
+SELECT nongli_lunar_key('2023-03-22'), nongli_lunar_text_key('2023-闰02-01'), nongli_lunar_text_key('2023-02-30');" \
+"34|2023-03-19|2023-04-21
+5
+202302101|202302101|202302030"
+check malformed-key 1 "SELECT nongli_lunar_text_key('2023-02');" \
+"Runtime error near line 2: nongli_lunar_text_key: '2023-02' is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)"
 check malformed-workday 1 "SELECT nongli_is_workday('2025-02-29');" \
 "Runtime error near line 2: nongli_is_workday: '2025-02-29' is not a date written YYYY-MM-DD"
 check malformed-span-end 1 "SELECT nongli_workdays_between('2024-01-01', '2024-1-31');" \
@@ -138,6 +197,28 @@ if ! cmp -s "$work/got" "$work/want"; then
 fi
 echo "every day: $(wc -l <"$work/got") days compared"
 
+# Korea's and Vietnam's days, every one, against their headers' answers.
+for calendar in korean vietnamese; do
+  "$expected" "$calendar" >"$work/want"
+  {
+    printf '.load %s\n' "$extension"
+    cat <<SQL
+.nullvalue '\\N'
+WITH RECURSIVE days(d) AS (
+  SELECT '1900-01-01' UNION ALL SELECT date(d, '+1 day') FROM days WHERE d < '2200-12-31')
+SELECT d, nongli_lunar(d, '$calendar'), nongli_gregorian(nongli_lunar(d, '$calendar'), '$calendar'),
+  nongli_term(d, '$calendar'), nongli_festival(d, '$calendar'), nongli_lunar_name(d, '$calendar')
+FROM days;
+SQL
+  } | "$sqlite3" -batch >"$work/got"
+  if ! cmp -s "$work/got" "$work/want"; then
+    echo "FAIL every-day-$calendar: the answers differ from the headers':"
+    diff "$work/want" "$work/got" | head -20
+    failures=$((failures + 1))
+  fi
+  echo "every day, $calendar: $(wc -l <"$work/got") days compared"
+done
+
 # Every day of the holidays' years and a month either side, against the
 # core's answers.
 "$expected" holidays >"$work/want"
@@ -160,6 +241,15 @@ if ! cmp -s "$work/got" "$work/want"; then
   failures=$((failures + 1))
 fi
 echo "holidays: $(wc -l <"$work/got") days compared ($first to $last)"
+
+# The holidays' years, the first and the last of the data (those the days
+# above run a month beyond), one row of a table-valued function, usable in a
+# view of a schema that is not trusted.
+check holiday-years 0 "SELECT * FROM nongli_holiday_years();
+PRAGMA trusted_schema = OFF;
+CREATE VIEW covered AS SELECT last_year - first_year + 1 AS years FROM nongli_holiday_years;
+SELECT years FROM covered;" "$((${first:0:4} + 1))|$((${last:0:4} - 1))
+$((${last:0:4} - ${first:0:4} - 1))"
 
 if ((failures > 0)); then
   echo "$failures failed"

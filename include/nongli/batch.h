@@ -246,8 +246,8 @@ constexpr FestivalWindow FestivalWindowOf(std::chrono::sys_days day) noexcept {
   const MonthWindow month = MonthWindowOf(day);
   FestivalWindow window{.first = month.first, .days = month.days};
   if (!static_cast<bool>(month.start.leap)) {
-    for (const auto& f : kLunarFestivalDays) {
-      if (f.month != month.start.month) continue;
+    for (const auto& f : ChineseRules::kFestivals) {
+      if (f.day == 0 || f.month != month.start.month) continue;
       if (window.first_day == 0) {
         window.first_day = f.day;
         window.first_festival = f.festival;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "chinese.h"
 #include "lunar.h"
 
 namespace nongli {
@@ -21,40 +22,15 @@ namespace nongli {
 // Traditional festivals of the lunar calendar, on fixed days of ordinary (not
 // leap) months, and New Year's Eve, the last day of the lunar year.
 
-enum class LunarFestival : std::uint8_t {
-  SpringFestival,       // 1st month, day 1
-  LanternFestival,      // 1st month, day 15
-  DragonBoatFestival,   // 5th month, day 5
-  QixiFestival,         // 7th month, day 7
-  MidAutumnFestival,    // 8th month, day 15
-  DoubleNinthFestival,  // 9th month, day 9
-  LabaFestival,         // 12th month, day 8
-  NewYearsEve,          // the day before the 1st month
-};
-inline constexpr std::size_t kLunarFestivals =
-    static_cast<std::size_t>(LunarFestival::NewYearsEve) + 1;
-
-namespace detail {
-struct LunarFestivalDay {
-  int month;
-  int day;
-  LunarFestival festival;
-};
-inline constexpr LunarFestivalDay kLunarFestivalDays[] = {
-    {1, 1, LunarFestival::SpringFestival},     {1, 15, LunarFestival::LanternFestival},
-    {5, 5, LunarFestival::DragonBoatFestival}, {7, 7, LunarFestival::QixiFestival},
-    {8, 15, LunarFestival::MidAutumnFestival}, {9, 9, LunarFestival::DoubleNinthFestival},
-    {12, 8, LunarFestival::LabaFestival},
-};
-}  // namespace detail
+// (LunarFestival and China's rules for its days: nongli/chinese.h.)
 
 // The festival of a lunar date, given the lunar date of the day after it
 // (which tells New Year's Eve).
 [[nodiscard]] constexpr std::optional<LunarFestival> LunarFestivalOf(
     const LunarDate& date, const std::optional<LunarDate>& next_day) noexcept {
   if (!date.leap) {
-    for (const auto& f : detail::kLunarFestivalDays) {
-      if (f.month == date.month && f.day == date.day) return f.festival;
+    for (const auto& f : ChineseRules::kFestivals) {
+      if (f.day != 0 && f.month == date.month && f.day == date.day) return f.festival;
     }
   }
   if (next_day && next_day->month == 1 && !next_day->leap && next_day->day == 1) {
@@ -66,9 +42,7 @@ inline constexpr LunarFestivalDay kLunarFestivalDays[] = {
 // The festival of a civil date of the calendar.
 [[nodiscard]] constexpr std::optional<LunarFestival> LunarFestivalOn(
     std::chrono::sys_days day) noexcept {
-  const std::optional<LunarDate> lunar = ToLunar(day);
-  if (!lunar) return std::nullopt;
-  return LunarFestivalOf(*lunar, ToLunar(day + std::chrono::days{1}));
+  return ChineseCalendar::FestivalOn(day);
 }
 
 [[nodiscard]] constexpr std::optional<LunarFestival> LunarFestivalOn(

@@ -51,8 +51,28 @@ namespace nongli::korea {
 // day and hour read in Korea, from kFirstPillarMoment to kLastPillarMoment
 // (1900-01-01 00:00:00 to 2200-12-31 23:59:59 in Korea).
 //
-// Korea's and Vietnam's calendars share them, written once in regional_terms.inc:
-#include "regional_terms.inc"  // IWYU pragma: export
+// Each KoreanCalendar's, under the names of version 4.
+
+using nongli::DayBoundary;
+using nongli::Pillars;
+
+[[nodiscard]] constexpr std::optional<std::chrono::sys_days> SolarTermDay(int year,
+                                                                          int term) noexcept {
+  return Calendar::SolarTermDay(year, term);
+}
+[[nodiscard]] constexpr std::optional<int> SolarTermOn(std::chrono::year_month_day date) noexcept {
+  return Calendar::SolarTermOn(date);
+}
+template <nongli::detail::OtherCivilDate Date>
+[[nodiscard]] constexpr std::optional<int> SolarTermOn(const Date& date) noexcept {
+  return Calendar::SolarTermOn(date);
+}
+inline constexpr std::chrono::sys_seconds kFirstPillarMoment = Calendar::kFirstPillarMoment;
+inline constexpr std::chrono::sys_seconds kLastPillarMoment = Calendar::kLastPillarMoment;
+[[nodiscard]] constexpr std::optional<Pillars> FourPillars(
+    std::chrono::sys_seconds utc, DayBoundary boundary = DayBoundary::Midnight) noexcept {
+  return Calendar::FourPillars(utc, boundary);
+}
 
 }  // namespace nongli::korea
 

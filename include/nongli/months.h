@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "calendar_data.h"
+#include "chinese.h"
 #include "instant_data.h"
 #include "lunar.h"
 #include "month_tables.h"
@@ -41,40 +42,40 @@ static_assert(std::size(data::kYearFirstMonth) == kLunarYears);
 // calendar.
 [[nodiscard]] constexpr std::optional<int> LunarMonthLength(int year, int month,
                                                             bool leap = false) noexcept {
-  return detail::MonthLength<detail::ChineseMonths>(year, month, leap);
+  return ChineseCalendar::LunarMonthLength(year, month, leap);
 }
 
 // The month followed by the leap month of a lunar year, 1..12; nothing when
 // the year has no leap month or is not one of kFirstLunarYear..kLastLunarYear
 // (MonthsInLunarYear tells the two apart: 12 or 13 months, or nothing).
 [[nodiscard]] constexpr std::optional<int> LeapMonth(int lunar_year) noexcept {
-  return detail::LeapMonthOf<detail::ChineseMonths>(lunar_year);
+  return ChineseCalendar::LeapMonth(lunar_year);
 }
 
 // The lunar new year, the first day of the 1st month, of a lunar year of
 // kFirstLunarYear..kLastLunarYear: 1899-02-10 for 1899 (before the calendar's
 // first day: ToLunar has no date for it), 2024-02-10 for 2024.
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> LunarNewYear(int lunar_year) noexcept {
-  return detail::NewYearIn<detail::ChineseMonths>(lunar_year);
+  return ChineseCalendar::LunarNewYear(lunar_year);
 }
 
 // The number of months (12 or 13) and of days (353..355 or 383..385) of a
 // lunar year of kFirstLunarYear..kLastLunarYear, the whole year: for 1899 and
 // 2200 too, whose first and last months lie partly outside the calendar's days.
 [[nodiscard]] constexpr std::optional<int> MonthsInLunarYear(int lunar_year) noexcept {
-  return detail::MonthsIn<detail::ChineseMonths>(lunar_year);
+  return ChineseCalendar::MonthsInLunarYear(lunar_year);
 }
 [[nodiscard]] constexpr std::optional<int> DaysInLunarYear(int lunar_year) noexcept {
-  return detail::DaysIn<detail::ChineseMonths>(lunar_year);
+  return ChineseCalendar::DaysInLunarYear(lunar_year);
 }
 
 // The lunar month after and before a month, when both have days in the
 // calendar.
 [[nodiscard]] constexpr std::optional<LunarMonth> NextLunarMonth(const LunarMonth& m) noexcept {
-  return detail::MonthAfter<detail::ChineseMonths>(m);
+  return ChineseCalendar::NextLunarMonth(m);
 }
 [[nodiscard]] constexpr std::optional<LunarMonth> PreviousLunarMonth(const LunarMonth& m) noexcept {
-  return detail::MonthBefore<detail::ChineseMonths>(m);
+  return ChineseCalendar::PreviousLunarMonth(m);
 }
 
 // The instant (UTC) of the new moon that begins a lunar month of the calendar.

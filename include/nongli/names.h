@@ -134,6 +134,29 @@ constexpr std::string_view SexagenaryNameOf(int sexagenary) noexcept {
   return {name.bytes.data(), name.size};
 }
 
+// China's names, as ChineseCalendar asks for them (its numbers already in
+// range and its script known).
+struct ChineseNames {
+  static constexpr std::string_view MonthName(int month, bool leap, Script script) noexcept {
+    return kMonthNames[ScriptIndex(script)][leap ? 1 : 0][month - 1];
+  }
+  static constexpr std::string_view DayName(int day, Script /*script*/) noexcept {
+    return kDayNames[day - 1];
+  }
+  static constexpr std::string_view Animal(int branch, Script script) noexcept {
+    return kAnimalNames[ScriptIndex(script)][branch];
+  }
+  static constexpr std::string_view YearName(int place, Script /*script*/) noexcept {
+    return SexagenaryNameOf(place);
+  }
+  static constexpr std::string_view TermName(int term, Script script) noexcept {
+    return kSolarTermNames[ScriptIndex(script)][term - 1];
+  }
+  static constexpr std::string_view FestivalName(LunarFestival festival, Script script) noexcept {
+    return NameOf(kLunarFestivalNames[ScriptIndex(script)], festival, script);
+  }
+};
+
 }  // namespace detail
 
 // Every name below is written in simplified characters unless it is asked for

@@ -175,6 +175,20 @@ constexpr Pillars PillarsAt(std::chrono::sys_seconds utc, std::chrono::seconds o
                  .near_term = near};
 }
 
+// The pillars every calendar's FourPillars answers (nongli/lunisolar.h): of a
+// moment of first..last, its day and hour read at the clock's offset.
+template <class Result, class Boundary>
+struct PillarsOfMoment {
+  static constexpr std::optional<Result> At(std::chrono::sys_seconds utc,
+                                            std::chrono::seconds offset, Boundary boundary,
+                                            std::chrono::sys_seconds first,
+                                            std::chrono::sys_seconds last) noexcept {
+    if (utc < first || utc > last) return std::nullopt;
+    if (boundary != DayBoundary::Midnight && boundary != DayBoundary::ZiHour) return std::nullopt;
+    return PillarsAt(utc, offset, boundary);
+  }
+};
+
 }  // namespace detail
 
 // The four pillars of a moment given in UTC, read at UTC+8, from
@@ -182,9 +196,7 @@ constexpr Pillars PillarsAt(std::chrono::sys_seconds utc, std::chrono::seconds o
 // DayBoundary outside its list.
 [[nodiscard]] constexpr std::optional<Pillars> FourPillars(
     std::chrono::sys_seconds utc, DayBoundary boundary = DayBoundary::Midnight) noexcept {
-  if (utc < kFirstPillarMoment || utc > kLastPillarMoment) return std::nullopt;
-  if (boundary != DayBoundary::Midnight && boundary != DayBoundary::ZiHour) return std::nullopt;
-  return detail::PillarsAt(utc, detail::kUtc8, boundary);
+  return ChineseCalendar::FourPillars(utc, boundary);
 }
 
 // The time from the instant of the nearest odd term (where the month pillar

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "chinese.h"
 #include "instant_data.h"
 #include "lunar.h"
 #include "term_names.h"
@@ -36,23 +37,6 @@ constexpr std::chrono::sys_seconds TermInstantAt(int year, int term) noexcept {
   return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{year} / 1 / 1}} +
          std::chrono::seconds{data::kTermStep} * (term - 1) + since;
 }
-}  // namespace detail
-
-// The instant (UTC) at which term 1..24 of a Gregorian year of 1900..2200
-// begins, to the second.  Its uncertainty is that of ΔT (Earth's rotation):
-// observed up to 2026, predicted after with a standard error of 6 s by 2050,
-// 10 s by 2100 and 20 s by 2200 (docs/near-midnight.md lists the days it
-// could move).
-[[nodiscard]] constexpr std::optional<std::chrono::sys_seconds> SolarTermInstant(
-    int year, int term) noexcept {
-  if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;
-  return detail::TermInstantAt(year, term);
-}
-
-namespace detail {
-inline constexpr int kFirstYearAtUtc8 = 1929;
-inline constexpr std::chrono::seconds kUtc8{8 * 3600};
-inline constexpr std::chrono::seconds kBeijingMeanTime{7 * 3600 + 45 * 60 + 40};
 
 // The published day of a term whose day is not its instant's, if it is one.
 constexpr const data::PublishedTermDay* PublishedTermDayOf(int year, int term) noexcept {
@@ -62,15 +46,49 @@ constexpr const data::PublishedTermDay* PublishedTermDayOf(int year, int term) n
   return nullptr;
 }
 
+// Where China's calendar and those that share its instants take their
+// terms from (the Terms of nongli/lunisolar.h's rules): the instants of the
+// data, and China's published term days that depart from them.
+struct SharedTerms {
+  static constexpr std::chrono::sys_seconds Instant(int year, int term) noexcept {
+    return TermInstantAt(year, term);
+  }
+  static constexpr std::optional<std::chrono::sys_days> PublishedDay(int /*year*/,
+                                                                     int /*term*/) noexcept {
+    return std::nullopt;
+  }
+};
+struct ChineseTerms : SharedTerms {
+  static constexpr std::optional<std::chrono::sys_days> PublishedDay(int year, int term) noexcept {
+    if (const data::PublishedTermDay* p = PublishedTermDayOf(year, term)) {
+      return std::chrono::sys_days{std::chrono::days{p->day}};
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace detail
+
+// The instant (UTC) at which term 1..24 of a Gregorian year of 1900..2200
+// begins, to the second.  Its uncertainty is that of ΔT (Earth's rotation):
+// observed up to 2026, predicted after with a standard error of 6 s by 2050,
+// 10 s by 2100 and 20 s by 2200 (docs/near-midnight.md lists the days it
+// could move).
+[[nodiscard]] constexpr std::optional<std::chrono::sys_seconds> SolarTermInstant(
+    int year, int term) noexcept {
+  return ChineseCalendar::SolarTermInstant(year, term);
+}
+
+namespace detail {
+inline constexpr int kFirstYearAtUtc8 = 1929;
+inline constexpr std::chrono::seconds kUtc8{8 * 3600};
+inline constexpr std::chrono::seconds kBeijingMeanTime{7 * 3600 + 45 * 60 + 40};
+
 // The day of term 1..24 of a Gregorian year of the data: the civil day of its
 // instant at the meridian of its time, or the published one where that
 // departs from it.
 constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
-  if (const data::PublishedTermDay* p = PublishedTermDayOf(year, term)) {
-    return std::chrono::sys_days{std::chrono::days{p->day}};
-  }
-  const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
-  return std::chrono::floor<std::chrono::days>(TermInstantAt(year, term) + offset);
+  return *ChineseCalendar::SolarTermDay(year, term);
 }
 }  // namespace detail
 
@@ -80,8 +98,7 @@ constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
 // every day the library answers.
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> SolarTermDay(int year,
                                                                           int term) noexcept {
-  if (year < kFirstYear || year > kLastYear || term < 1 || term > kSolarTerms) return std::nullopt;
-  return detail::TermDay(year, term);
+  return ChineseCalendar::SolarTermDay(year, term);
 }
 
 // The same day as a year_month_day (the form of version 3, kept).
@@ -103,15 +120,7 @@ constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
 
 // The solar term that falls on a civil date, 1..24.
 [[nodiscard]] constexpr std::optional<int> SolarTermOn(std::chrono::year_month_day date) noexcept {
-  if (!date.ok()) return std::nullopt;
-  const int year = static_cast<int>(date.year());
-  if (year < kFirstYear || year > kLastYear) return std::nullopt;
-  const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
-  const std::chrono::sys_days day{date};
-  for (const int term : {2 * month - 1, 2 * month}) {
-    if (detail::TermDay(year, term) == day) return term;
-  }
-  return std::nullopt;
+  return ChineseCalendar::SolarTermOn(date);
 }
 
 template <detail::OtherCivilDate Date>

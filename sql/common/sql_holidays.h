@@ -1,9 +1,10 @@
 // The holiday functions of the SQL extensions, shared by SQLite and
 // PostgreSQL: China's days off and working days as nongli/holidays.h has
 // them, for the years its data holds (HolidayYears(), 2001 to the last
-// notice).  A day beyond them has no answer, never a guess from the weekdays:
-// the hosts give NULL.  Like sql_text.h, this allocates nothing and throws
-// nothing.
+// notice).  A day beyond them has no answer, never a guess from the weekdays
+// (the hosts give NULL), but for a statutory day the law fixes (to 2200): a
+// day off, nongli_is_workday false, nongli_holiday its holiday.  Like
+// sql_text.h, this allocates nothing and throws nothing.
 //
 // Unlike the calendar's, these answers change with the library's version:
 // each year's notice adds a year (its days go from NULL to an answer), and a
@@ -27,8 +28,8 @@ inline constexpr std::chrono::sys_days kFirstTextDay{std::chrono::year{0} / 1 / 
 inline constexpr std::chrono::sys_days kLastTextDay{std::chrono::year{9999} / 12 / 31};
 
 // nongli_is_workday: whether a day is a working day (Monday to Friday unless
-// a day off, a weekend day only when worked by notice); nothing beyond the
-// data.
+// a day off, a weekend day only when worked by notice); beyond the data false
+// on the law's statutory days, nothing on the others.
 [[nodiscard]] constexpr std::optional<bool> IsWorkdayOf(std::chrono::sys_days day) noexcept {
   return IsWorkday(day, BeyondData::Unknown);
 }

@@ -7,6 +7,10 @@
 #pragma once
 
 #include <nongli/calendar.h>
+#include <nongli/korea.h>
+#include <nongli/korea_terms.h>
+#include <nongli/vietnam.h>
+#include <nongli/vietnam_terms.h>
 
 #include <array>
 #include <chrono>
@@ -79,26 +83,14 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
   return date;
 }
 
-// A lunar date written as operator<< writes it: 'YYYY-MM-DD', a leap month
-// 'YYYY-闰MM-DD', with a month 01..12 and a day 01..30.  The date read may
-// name no day of the calendar (a leap month its year lacks, the 30th of a
-// 29-day month, a year outside it): ok() says.  Nothing for any other text.
-[[nodiscard]] constexpr std::optional<LunarDate> ParseLunarDate(std::string_view text) noexcept {
-  if (text.size() < 5 || text[4] != '-') return std::nullopt;
-  const auto year = detail::Digits(text.substr(0, 4));
-  std::string_view rest = text.substr(5);
-  const bool leap = rest.starts_with(kLeapMark);
-  if (leap) rest.remove_prefix(kLeapMark.size());
-  if (rest.size() != 5 || rest[2] != '-') return std::nullopt;
-  const auto month = detail::Digits(rest.substr(0, 2));
-  const auto day = detail::Digits(rest.substr(3, 2));
-  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 30) {
-    return std::nullopt;
-  }
-  LunarDate date{.year = *year, .month = *month, .day = *day};
-  date.leap = leap;
-  return date;
-}
+// A lunar date: the library's own reader (nongli/lunar.h), one grammar with
+// nongli-cal's --lunar: what operator<< writes ('2024-01-01',
+// '2023-闰02-01'), the leap mark also 閏, L or l (ASCII, which a database in
+// an encoding without 闰 can write), the year 1 to 4 digits, month and day 1
+// or 2.  The date read may name no day of the calendar (a leap month its year
+// lacks, the 30th of a 29-day month, a year outside it): ok() says.  Nothing
+// for any other text.
+using nongli::ParseLunarDate;
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -131,10 +123,11 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
 // A value as an error message quotes it: between single quotes, at most
 // kQuotedBytes of it (then "..."), a control character, a quote or
 // backslash, or a byte that is not part of a UTF-8 character as \xNN, so
-// that the message is one line of valid UTF-8 whatever the value held.
+// that the message is one line of valid UTF-8 whatever the value held.  With
+// `ascii`, every byte beyond ASCII as \xNN too (a message in ASCII alone).
 inline constexpr std::size_t kQuotedBytes = 40;
-[[nodiscard]] constexpr ShortText<4 * kQuotedBytes + 8> QuotedValue(
-    std::string_view value) noexcept {
+[[nodiscard]] constexpr ShortText<4 * kQuotedBytes + 8> QuotedValue(std::string_view value,
+                                                                    bool ascii = false) noexcept {
   ShortText<4 * kQuotedBytes + 8> text;
   text.Append("'");
   std::size_t i = 0;
@@ -147,6 +140,7 @@ inline constexpr std::size_t kQuotedBytes = 40;
                          : lead < 0xF0 ? 3
                          : lead < 0xF5 ? 4
                                        : 0;
+    if (ascii && length > 1) length = 0;
     if (length > 1) {
       if (i + length > value.size()) length = 0;
       for (std::size_t k = 1; k < length; ++k) {
@@ -180,6 +174,57 @@ inline constexpr std::size_t kQuotedBytes = 40;
 inline constexpr std::string_view kNotADate = "is not a date written YYYY-MM-DD";
 inline constexpr std::string_view kNotALunarDate =
     "is not a lunar date written YYYY-MM-DD (a leap month YYYY-闰MM-DD)";
+// The same in ASCII, for a database whose encoding has no 闰.
+inline constexpr std::string_view kNotALunarDateAscii =
+    "is not a lunar date written YYYY-MM-DD (a leap month YYYY-LMM-DD)";
+inline constexpr std::string_view kNotACalendar =
+    "is not a calendar: chinese, korean or vietnamese";
+
+// ---------------------------------------------------------------------------
+// The calendars: the optional last argument of the calendar's functions
+// names whose lunar calendar answers, China's by default.
+
+enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
+
+// 'chinese', 'korean', 'vietnamese', exactly so; nothing for any other text.
+[[nodiscard]] constexpr std::optional<Calendar> ParseCalendar(std::string_view text) noexcept {
+  if (text == "chinese") return Calendar::kChinese;
+  if (text == "korean") return Calendar::kKorean;
+  if (text == "vietnamese") return Calendar::kVietnamese;
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// The order of lunar dates.  Their text does not sort in time (a leap month
+// is written after the 12th by the bytes of 闰); this integer does:
+// year * 100000 + month * 1000 + (100 for a leap month) + day, so that
+// 2023-02-30 < 2023-闰02-01 < 2023-03-01 as 202302030 < 202302101 <
+// 202303001.  Defined for every lunar date ParseLunarDate reads (years
+// 1..9999), whether or not it names a day.
+[[nodiscard]] constexpr int LunarKey(const LunarDate& date) noexcept {
+  return date.year * 100000 + date.month * 1000 + (static_cast<bool>(date.leap) ? 100 : 0) +
+         date.day;
+}
+
+// The civil day of an instant (seconds since 1970-01-01 00:00 UTC) as the
+// calendar reckons it: China's date at UTC+8 (ChinaCivilDay), Korea's and
+// Vietnam's by their zones' history (CalendarDay).
+[[nodiscard]] constexpr std::chrono::sys_days CivilDayOf(std::chrono::sys_seconds instant,
+                                                         Calendar calendar) noexcept {
+  std::chrono::local_days day{};
+  switch (calendar) {
+    case Calendar::kKorean:
+      day = korea::CalendarDay(instant);
+      break;
+    case Calendar::kVietnamese:
+      day = vietnam::CalendarDay(instant);
+      break;
+    case Calendar::kChinese:
+      day = ChinaCivilDay(instant);
+      break;
+  }
+  return std::chrono::sys_days{day.time_since_epoch()};
+}
 
 // ---------------------------------------------------------------------------
 // The functions' answers for a day; nothing outside the calendar, and where
@@ -220,6 +265,116 @@ inline constexpr std::string_view kNotALunarDate =
   const auto festival = LunarFestivalOn(day);
   if (!festival) return std::nullopt;
   return Name(*festival);
+}
+
+// ---------------------------------------------------------------------------
+// The same answers in each calendar, Korea's and Vietnam's in their own
+// words as nongli-cal writes them.
+
+// `answer(C{})` for the calendar type C the name chose: ChineseCalendar,
+// KoreanCalendar or VietnameseCalendar, the one engine's instances with the
+// same functions (nongli/lunisolar.h).
+template <class Answer>
+constexpr auto InCalendar(Calendar calendar, Answer answer) noexcept {
+  switch (calendar) {
+    case Calendar::kKorean:
+      return answer(KoreanCalendar{});
+    case Calendar::kVietnamese:
+      return answer(VietnameseCalendar{});
+    case Calendar::kChinese:
+      break;
+  }
+  return answer(ChineseCalendar{});
+}
+
+[[nodiscard]] constexpr std::optional<LunarDate> ToLunarIn(std::chrono::sys_days day,
+                                                           Calendar calendar) noexcept {
+  return InCalendar(calendar, [day](auto c) { return decltype(c)::ToLunar(day); });
+}
+
+[[nodiscard]] constexpr std::optional<ShortText<kLunarTextSize>> LunarOf(
+    std::chrono::sys_days day, Calendar calendar) noexcept {
+  const auto lunar = ToLunarIn(day, calendar);
+  if (!lunar) return std::nullopt;
+  return WrittenLunarDate(*lunar);
+}
+
+// nongli_lunar_key: LunarKey of a day's lunar date.
+[[nodiscard]] constexpr std::optional<int> LunarKeyOf(std::chrono::sys_days day,
+                                                      Calendar calendar) noexcept {
+  const auto lunar = ToLunarIn(day, calendar);
+  if (!lunar) return std::nullopt;
+  return LunarKey(*lunar);
+}
+
+[[nodiscard]] constexpr std::optional<std::chrono::sys_days> GregorianOf(
+    const LunarDate& date, Calendar calendar) noexcept {
+  return InCalendar(calendar, [&date](auto c) { return decltype(c)::ToGregorian(date); });
+}
+
+[[nodiscard]] constexpr std::optional<std::string_view> TermOf(std::chrono::sys_days day,
+                                                               Calendar calendar) noexcept {
+  return InCalendar(calendar, [day](auto c) -> std::optional<std::string_view> {
+    using C = decltype(c);
+    const auto term = C::SolarTermOn(std::chrono::year_month_day{day});
+    if (!term) return std::nullopt;
+    return C::SolarTermName(*term);
+  });
+}
+
+[[nodiscard]] constexpr std::optional<std::string_view> FestivalOf(std::chrono::sys_days day,
+                                                                   Calendar calendar) noexcept {
+  return InCalendar(calendar, [day](auto c) -> std::optional<std::string_view> {
+    using C = decltype(c);
+    const auto festival = C::FestivalOn(day);
+    if (!festival) return std::nullopt;
+    return C::FestivalName(*festival);
+  });
+}
+
+// nongli_leap_month: the month a lunar year's leap month follows, 1..12;
+// nothing for a year without one or outside the calendar.
+[[nodiscard]] constexpr std::optional<int> LeapMonthOf(int lunar_year, Calendar calendar) noexcept {
+  return InCalendar(calendar, [lunar_year](auto c) { return decltype(c)::LeapMonth(lunar_year); });
+}
+
+// A lunar date's name, as nongli-cal's one-day view and JSON put its parts
+// together: '甲辰年正月初一'; Korea's '갑진년 정월 1일' (the year's name, 년,
+// the month, the day and 일); Vietnam's 'mùng 1 Tháng Giêng năm Giáp Thìn'
+// (mùng before the days 1 to 10, the month, năm and the year's stem and
+// branch).
+inline constexpr std::size_t kLunarNameSize = 96;
+[[nodiscard]] constexpr std::optional<ShortText<kLunarNameSize>> LunarNameOf(
+    std::chrono::sys_days day, Calendar calendar) noexcept {
+  const auto lunar = ToLunarIn(day, calendar);
+  if (!lunar) return std::nullopt;
+  ShortText<kLunarNameSize> text;
+  const bool leap = static_cast<bool>(lunar->leap);
+  const int digits = lunar->day < 10 ? 1 : 2;
+  switch (calendar) {
+    case Calendar::kKorean:
+      text.Append(korea::YearName(lunar->year));
+      text.Append("년 ");
+      text.Append(korea::LunarMonthName(lunar->month, leap).value_or(""));
+      text.Append(" ");
+      text.AppendNumber(lunar->day, digits);
+      text.Append("일");
+      return text;
+    case Calendar::kVietnamese:
+      if (lunar->day <= 10) text.Append("mùng ");
+      text.AppendNumber(lunar->day, digits);
+      text.Append(" ");
+      text.Append(vietnam::LunarMonthName(lunar->month, leap).value_or(""));
+      text.Append(" năm ");
+      text.Append(vietnam::YearStem(lunar->year));
+      text.Append(" ");
+      text.Append(vietnam::YearBranch(lunar->year));
+      return text;
+    case Calendar::kChinese:
+      break;
+  }
+  text.Append(LunarDateText(*lunar)->view());
+  return text;
 }
 
 }  // namespace nongli::sql

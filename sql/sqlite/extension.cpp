@@ -4,13 +4,19 @@
 // LunarDate's operator<< writes.  NULL gives NULL; a date outside the
 // calendar, a lunar date that names no day, a day without a term or a
 // festival give NULL; text that is no date is an error naming it.  The
-// holiday functions give NULL for a day beyond the holidays' data.
+// holiday functions give NULL for a day beyond the holidays' data.  The
+// functions are those sql/common/sql_functions.h lists for SQLite, the
+// calendar's with an optional last argument naming the calendar
+// ('chinese', 'korean', 'vietnamese'; any other an error listing them).
 #include <sqlite3ext.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
+#include "sql/common/sql_functions.h"
 #include "sql/common/sql_holidays.h"
 #include "sql/common/sql_text.h"
 
@@ -18,6 +24,7 @@ SQLITE_EXTENSION_INIT1
 
 namespace {
 
+using nongli::sql::Calendar;
 using nongli::sql::ShortText;
 
 // The function's name, given to SQLite with it as its user data.
@@ -72,10 +79,36 @@ std::optional<std::chrono::sys_days> ArgumentDay(sqlite3_context* context, sqlit
   return std::chrono::sys_days{*date};
 }
 
-void Lunar(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+// The calendar the optional argument `index` names, China's without it;
+// nothing when the function has answered already: NULL for NULL, an error
+// for a name that is none of the three.
+std::optional<Calendar> ArgumentCalendar(sqlite3_context* context, int count,
+                                         sqlite3_value** arguments, int index) {
+  if (count <= index) return Calendar::kChinese;
+  if (sqlite3_value_type(arguments[index]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return std::nullopt;
+  }
+  const std::string_view text = ArgumentText(arguments[index]);
+  const auto calendar = nongli::sql::ParseCalendar(text);
+  if (!calendar) ResultMalformed(context, text, nongli::sql::kNotACalendar);
+  return calendar;
+}
+
+void ResultInteger(sqlite3_context* context, const std::optional<int>& number) {
+  if (!number) {
+    sqlite3_result_null(context);
+    return;
+  }
+  sqlite3_result_int(context, *number);
+}
+
+void Lunar(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   const auto day = ArgumentDay(context, arguments[0]);
   if (!day) return;
-  const auto lunar = nongli::sql::LunarOf(*day);
+  const auto lunar = nongli::sql::LunarOf(*day, *calendar);
   if (!lunar) {
     sqlite3_result_null(context);
     return;
@@ -83,10 +116,12 @@ void Lunar(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
   ResultText(context, lunar->view());
 }
 
-void LunarName(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+void LunarName(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   const auto day = ArgumentDay(context, arguments[0]);
   if (!day) return;
-  const auto name = nongli::sql::LunarNameOf(*day);
+  const auto name = nongli::sql::LunarNameOf(*day, *calendar);
   if (!name) {
     sqlite3_result_null(context);
     return;
@@ -94,7 +129,9 @@ void LunarName(sqlite3_context* context, int /*count*/, sqlite3_value** argument
   ResultText(context, name->view());
 }
 
-void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+void Gregorian(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
     sqlite3_result_null(context);
     return;
@@ -105,7 +142,7 @@ void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** argument
     ResultMalformed(context, text, nongli::sql::kNotALunarDate);
     return;
   }
-  const auto day = nongli::sql::GregorianOf(*lunar);
+  const auto day = nongli::sql::GregorianOf(*lunar, *calendar);
   if (!day) {
     sqlite3_result_null(context);
     return;
@@ -113,16 +150,62 @@ void Gregorian(sqlite3_context* context, int /*count*/, sqlite3_value** argument
   ResultText(context, nongli::sql::WrittenDate(std::chrono::year_month_day{*day}).view());
 }
 
-void Term(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+void Term(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   if (const auto day = ArgumentDay(context, arguments[0])) {
-    ResultName(context, nongli::sql::TermOf(*day));
+    ResultName(context, nongli::sql::TermOf(*day, *calendar));
   }
 }
 
-void Festival(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+void Festival(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
   if (const auto day = ArgumentDay(context, arguments[0])) {
-    ResultName(context, nongli::sql::FestivalOf(*day));
+    ResultName(context, nongli::sql::FestivalOf(*day, *calendar));
   }
+}
+
+void LunarKey(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
+  if (const auto day = ArgumentDay(context, arguments[0])) {
+    ResultInteger(context, nongli::sql::LunarKeyOf(*day, *calendar));
+  }
+}
+
+// A lunar year: an integer (text that SQLite reads as one too).
+void LeapMonth(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const auto calendar = ArgumentCalendar(context, count, arguments, 1);
+  if (!calendar) return;
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  if (sqlite3_value_numeric_type(arguments[0]) != SQLITE_INTEGER) {
+    ResultMalformed(context, ArgumentText(arguments[0]), "is not a year");
+    return;
+  }
+  const sqlite3_int64 year = sqlite3_value_int64(arguments[0]);
+  if (year < nongli::kFirstLunarYear || year > nongli::kLastLunarYear) {
+    sqlite3_result_null(context);
+    return;
+  }
+  ResultInteger(context, nongli::sql::LeapMonthOf(static_cast<int>(year), *calendar));
+}
+
+void LunarTextKey(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const std::string_view text = ArgumentText(arguments[0]);
+  const auto lunar = nongli::sql::ParseLunarDate(text);
+  if (!lunar) {
+    ResultMalformed(context, text, nongli::sql::kNotALunarDate);
+    return;
+  }
+  sqlite3_result_int(context, nongli::sql::LunarKey(*lunar));
 }
 
 // 1 for a working day, 0 for a day off.
@@ -167,22 +250,133 @@ void WorkdaysBetween(sqlite3_context* context, int /*count*/, sqlite3_value** ar
   sqlite3_result_int(context, *count);
 }
 
-struct Function {
-  const char* name;
-  int arguments;
-  void (*call)(sqlite3_context*, int, sqlite3_value**);
+// nongli_holiday_years: one row (first_year, last_year), the years of the
+// compiled notices, as a table-valued function with no arguments
+// (`SELECT * FROM nongli_holiday_years()`): an eponymous virtual table, read
+// only, innocuous.
+struct YearsCursor {
+  sqlite3_vtab_cursor base;  // first, as SQLite requires
+  int row;
 };
-constexpr Function kFunctions[] = {
-    {"nongli_lunar", 1, Lunar},
-    {"nongli_gregorian", 1, Gregorian},
-    {"nongli_lunar_name", 1, LunarName},
-    {"nongli_term", 1, Term},
-    {"nongli_festival", 1, Festival},
-    {"nongli_is_workday", 1, IsWorkday},
-    {"nongli_holiday", 1, Holiday},
-    {"nongli_next_workday", 1, NextWorkday},
-    {"nongli_workdays_between", 2, WorkdaysBetween},
+
+int YearsConnect(sqlite3* db, void* /*aux*/, int /*argc*/, const char* const* /*argv*/,
+                 sqlite3_vtab** table, char** /*error*/) {
+  const int status =
+      sqlite3_declare_vtab(db, "CREATE TABLE x(first_year INTEGER, last_year INTEGER)");
+  if (status != SQLITE_OK) return status;
+  sqlite3_vtab_config(db, SQLITE_VTAB_INNOCUOUS);
+  *table = static_cast<sqlite3_vtab*>(sqlite3_malloc(sizeof(sqlite3_vtab)));
+  if (*table == nullptr) return SQLITE_NOMEM;
+  **table = sqlite3_vtab{};
+  return SQLITE_OK;
+}
+
+int YearsDisconnect(sqlite3_vtab* table) {
+  sqlite3_free(table);
+  return SQLITE_OK;
+}
+
+int YearsBestIndex(sqlite3_vtab* /*table*/, sqlite3_index_info* info) {
+  info->estimatedCost = 1;
+  info->estimatedRows = 1;
+  return SQLITE_OK;
+}
+
+int YearsOpen(sqlite3_vtab* /*table*/, sqlite3_vtab_cursor** cursor) {
+  auto* years = static_cast<YearsCursor*>(sqlite3_malloc(sizeof(YearsCursor)));
+  if (years == nullptr) return SQLITE_NOMEM;
+  *years = YearsCursor{};
+  *cursor = &years->base;
+  return SQLITE_OK;
+}
+
+int YearsClose(sqlite3_vtab_cursor* cursor) {
+  sqlite3_free(cursor);
+  return SQLITE_OK;
+}
+
+YearsCursor* CursorOf(sqlite3_vtab_cursor* cursor) {
+  // The cursor SQLite hands back is the one YearsOpen made, base first.
+  return reinterpret_cast<YearsCursor*>(cursor);
+}
+
+int YearsFilter(sqlite3_vtab_cursor* cursor, int /*index*/, const char* /*name*/, int /*argc*/,
+                sqlite3_value** /*argv*/) {
+  CursorOf(cursor)->row = 0;
+  return SQLITE_OK;
+}
+
+int YearsNext(sqlite3_vtab_cursor* cursor) {
+  ++CursorOf(cursor)->row;
+  return SQLITE_OK;
+}
+
+int YearsEof(sqlite3_vtab_cursor* cursor) { return CursorOf(cursor)->row > 0 ? 1 : 0; }
+
+int YearsColumn(sqlite3_vtab_cursor* /*cursor*/, sqlite3_context* context, int column) {
+  const nongli::HolidayYearRange years = nongli::HolidayYears();
+  sqlite3_result_int(context, column == 0 ? years.first : years.last);
+  return SQLITE_OK;
+}
+
+int YearsRowid(sqlite3_vtab_cursor* cursor, sqlite3_int64* rowid) {
+  *rowid = CursorOf(cursor)->row + 1;
+  return SQLITE_OK;
+}
+
+sqlite3_module YearsModule() {
+  sqlite3_module module{};
+  module.xConnect = YearsConnect;
+  module.xBestIndex = YearsBestIndex;
+  module.xDisconnect = YearsDisconnect;
+  module.xOpen = YearsOpen;
+  module.xClose = YearsClose;
+  module.xFilter = YearsFilter;
+  module.xNext = YearsNext;
+  module.xEof = YearsEof;
+  module.xColumn = YearsColumn;
+  module.xRowid = YearsRowid;
+  return module;
+}
+
+using Call = void (*)(sqlite3_context*, int, sqlite3_value**);
+struct Implementation {
+  std::string_view name;
+  Call call;
 };
+constexpr Implementation kImplementations[] = {
+    {"nongli_lunar", Lunar},
+    {"nongli_gregorian", Gregorian},
+    {"nongli_lunar_name", LunarName},
+    {"nongli_term", Term},
+    {"nongli_festival", Festival},
+    {"nongli_lunar_key", LunarKey},
+    {"nongli_lunar_text_key", LunarTextKey},
+    {"nongli_leap_month", LeapMonth},
+    {"nongli_is_workday", IsWorkday},
+    {"nongli_holiday", Holiday},
+    {"nongli_next_workday", NextWorkday},
+    {"nongli_workdays_between", WorkdaysBetween},
+};
+
+constexpr Call CallOf(std::string_view name) {
+  for (const Implementation& implementation : kImplementations) {
+    if (implementation.name == name) return implementation.call;
+  }
+  return nullptr;
+}
+
+// Every function the table gives SQLite has its body here, and every body a row.
+constexpr bool EveryRowImplemented() {
+  std::size_t rows = 0;
+  for (const nongli::sql::SqlFunction& function : nongli::sql::kFunctions) {
+    if (!function.in_sqlite || function.GivesARow()) continue;
+    ++rows;
+    if (CallOf(function.name) == nullptr) return false;
+  }
+  return rows == std::size(kImplementations);
+}
+static_assert(EveryRowImplemented(), "sql_functions.h and SQLite's bodies disagree");
 
 }  // namespace
 
@@ -195,12 +389,32 @@ extern "C" [[gnu::visibility("default")]] int sqlite3_nongli_init(sqlite3* db, c
                                                                   const sqlite3_api_routines* api) {
   SQLITE_EXTENSION_INIT2(api);
   constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  for (const Function& function : kFunctions) {
-    // The name, a constant, is the user data: each function names itself in its errors.
-    void* name = const_cast<char*>(function.name);
-    const int status = sqlite3_create_function_v2(db, function.name, function.arguments, kFlags,
-                                                  name, function.call, nullptr, nullptr, nullptr);
-    if (status != SQLITE_OK) return status;
+  for (const nongli::sql::SqlFunction& function : nongli::sql::kFunctions) {
+    if (!function.in_sqlite || function.GivesARow()) continue;
+    // The name, a constant NUL-terminated literal of the table, is the user
+    // data: each function names itself in its errors.
+    void* name = const_cast<char*>(function.name.data());
+    const int arguments = function.ArgumentCount();
+    for (int count = arguments; count <= arguments + (function.calendar_argument ? 1 : 0);
+         ++count) {
+      const int status =
+          sqlite3_create_function_v2(db, function.name.data(), count, kFlags, name,
+                                     CallOf(function.name), nullptr, nullptr, nullptr);
+      if (status != SQLITE_OK) return status;
+    }
   }
-  return SQLITE_OK;
+  // The one function giving a row (xCreate left null: eponymous only, no
+  // CREATE VIRTUAL TABLE).
+  static_assert(
+      std::count_if(
+          std::begin(nongli::sql::kFunctions), std::end(nongli::sql::kFunctions),
+          [](const nongli::sql::SqlFunction& f) { return f.in_sqlite && f.GivesARow(); }) == 1 &&
+          std::find_if(
+              std::begin(nongli::sql::kFunctions), std::end(nongli::sql::kFunctions),
+              [](const nongli::sql::SqlFunction& f) {
+                return f.GivesARow();
+              })->name == "nongli_holiday_years",
+      "SQLite's table-valued functions and sql_functions.h disagree");
+  static const sqlite3_module kYears = YearsModule();
+  return sqlite3_create_module(db, "nongli_holiday_years", &kYears, nullptr);
 }

@@ -1,0 +1,127 @@
+-- The calendar's functions, as sql/common/sql_functions.h lists them.
+-- IMMUTABLE: a day's answer never changes, so that indexes on expressions
+-- may use them; STRICT: NULL gives NULL without a call; PARALLEL SAFE:
+-- parallel scans run them in their workers.  The optional last argument of
+-- the calendar's functions names whose calendar answers: 'chinese' (the
+-- default), 'korean' or 'vietnamese'.
+--
+-- The holiday functions answer from the data of the library the module was
+-- built with, which each year's notice extends (a year's days go from NULL
+-- to an answer): IMMUTABLE within one installed build, as PostgreSQL treats a
+-- collation; an index on an expression using one is rebuilt (REINDEX) after
+-- installing a newer one (README: "Upgrading").
+--
+-- This file is ASCII alone: PostgreSQL converts a script to the database's
+-- encoding whole, and LATIN1 or EUC_KR cannot hold Chinese.
+
+\echo Use "CREATE EXTENSION nongli" to load this file. \quit
+
+CREATE FUNCTION nongli_lunar(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_lunar' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_lunar(date) IS
+  'the lunar date of a day, ''2024-01-01'', a leap month written with the leap mark before the month; NULL outside 1900..2200';
+
+CREATE FUNCTION nongli_lunar(date, text) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_lunar' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_lunar(date, text) IS
+  'the lunar date of a day, ''2024-01-01'', a leap month written with the leap mark before the month in the calendar named; NULL outside 1900..2200';
+
+CREATE FUNCTION nongli_gregorian(text) RETURNS date
+  AS 'MODULE_PATHNAME', 'nongli_gregorian' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_gregorian(text) IS
+  'the day of a lunar date written ''YYYY-MM-DD'', a leap month ''YYYY-LMM-DD'' or with the leap mark; NULL when it names no day';
+
+CREATE FUNCTION nongli_gregorian(text, text) RETURNS date
+  AS 'MODULE_PATHNAME', 'nongli_gregorian' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_gregorian(text, text) IS
+  'the day of a lunar date written ''YYYY-MM-DD'', a leap month ''YYYY-LMM-DD'' or with the leap mark in the calendar named; NULL when it names no day';
+
+CREATE FUNCTION nongli_lunar_name(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_lunar_name' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_lunar_name(date) IS
+  'the lunar date of a day in the calendar''s own words (Chinese: year, month and day names); NULL outside 1900..2200';
+
+CREATE FUNCTION nongli_lunar_name(date, text) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_lunar_name' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_lunar_name(date, text) IS
+  'the lunar date of a day in the calendar''s own words (Chinese: year, month and day names) in the calendar named; NULL outside 1900..2200';
+
+CREATE FUNCTION nongli_term(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_term' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_term(date) IS
+  'the solar term that falls on a day, by its name, or NULL';
+
+CREATE FUNCTION nongli_term(date, text) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_term' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_term(date, text) IS
+  'the solar term that falls on a day, by its name, or NULL, in the calendar named';
+
+CREATE FUNCTION nongli_festival(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_festival' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_festival(date) IS
+  'the lunar festival of a day, by its name, or NULL';
+
+CREATE FUNCTION nongli_festival(date, text) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_festival' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_festival(date, text) IS
+  'the lunar festival of a day, by its name, or NULL, in the calendar named';
+
+CREATE FUNCTION nongli_lunar_key(date) RETURNS integer
+  AS 'MODULE_PATHNAME', 'nongli_lunar_key' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_lunar_key(date) IS
+  'a day''s lunar date as a number that sorts in time, year * 100000 + month * 1000 + 100 for a leap month + day; NULL outside 1900..2200';
+
+CREATE FUNCTION nongli_lunar_key(date, text) RETURNS integer
+  AS 'MODULE_PATHNAME', 'nongli_lunar_key' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_lunar_key(date, text) IS
+  'a day''s lunar date as a number that sorts in time, year * 100000 + month * 1000 + 100 for a leap month + day in the calendar named; NULL outside 1900..2200';
+
+CREATE FUNCTION nongli_lunar_text_key(text) RETURNS integer
+  AS 'MODULE_PATHNAME', 'nongli_lunar_text_key' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_lunar_text_key(text) IS
+  'a lunar date''s text as the number nongli_lunar_key gives, whether or not it names a day';
+
+CREATE FUNCTION nongli_leap_month(integer) RETURNS integer
+  AS 'MODULE_PATHNAME', 'nongli_leap_month' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_leap_month(integer) IS
+  'the month a lunar year''s leap month follows, 1..12; NULL for a year without one or outside 1899..2200';
+
+CREATE FUNCTION nongli_leap_month(integer, text) RETURNS integer
+  AS 'MODULE_PATHNAME', 'nongli_leap_month' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_leap_month(integer, text) IS
+  'the month a lunar year''s leap month follows in the calendar named, 1..12; NULL for a year without one or outside 1899..2200';
+
+CREATE FUNCTION nongli_civil_day(timestamp with time zone) RETURNS date
+  AS 'MODULE_PATHNAME', 'nongli_civil_day' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_civil_day(timestamp with time zone) IS
+  'the civil day of an instant as the calendar reckons it: China''s date at UTC+8 by default; NULL for infinity';
+
+CREATE FUNCTION nongli_civil_day(timestamp with time zone, text) RETURNS date
+  AS 'MODULE_PATHNAME', 'nongli_civil_day' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_civil_day(timestamp with time zone, text) IS
+  'the civil day of an instant as the calendar reckons it named; NULL for infinity';
+
+CREATE FUNCTION nongli_is_workday(date) RETURNS boolean
+  AS 'MODULE_PATHNAME', 'nongli_is_workday' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_is_workday(date) IS
+  'whether a day is a working day in China, by the State Council''s notices; NULL for a year beyond the data';
+
+CREATE FUNCTION nongli_holiday(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_holiday' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_holiday(date) IS
+  'the public holiday a day off belongs to, by its Chinese name, or NULL';
+
+CREATE FUNCTION nongli_next_workday(date) RETURNS date
+  AS 'MODULE_PATHNAME', 'nongli_next_workday' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_next_workday(date) IS
+  'the first working day after a day; NULL when it lies beyond the data';
+
+CREATE FUNCTION nongli_workdays_between(date, date) RETURNS integer
+  AS 'MODULE_PATHNAME', 'nongli_workdays_between' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_workdays_between(date, date) IS
+  'the working days from the first day (counted) to the second (not), negative backwards; NULL when a day counted lies beyond the data';
+
+CREATE FUNCTION nongli_holiday_years(OUT first_year integer, OUT last_year integer) RETURNS record
+  AS 'MODULE_PATHNAME', 'nongli_holiday_years' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_holiday_years() IS
+  'the first and the last year whose public holidays the data holds, by the State Council''s notices';

@@ -487,8 +487,8 @@ int main(int argc, char** argv) {
   const double lunar_random = per("BM_ToLunarHolidayDaysRandom", 1e3, holiday_days);
   const double month = per("BM_WorkdaysMonth", 1e3, 256);
   const double whole = per("BM_WorkdaysWholeData", 1e3, 256);
-  if (work_in_order > 0 && work_random > 0 && lunar_in_order > 0 && lunar_random > 0 &&
-      month > 0 && whole > 0) {
+  if (work_in_order > 0 && work_random > 0 && lunar_in_order > 0 && lunar_random > 0 && month > 0 &&
+      whole > 0) {
     const nongli::HolidayYearRange years = nongli::HolidayYears();
     std::printf("\n| China's working days, %d..%d (%lld days) | this machine | ratio, same run |\n",
                 years.first, years.last, static_cast<long long>(holiday_days));
@@ -502,8 +502,9 @@ int main(int argc, char** argv) {
     std::printf("| `ToLunar` over the same days, random order | %.2f ns a day | 1 |\n",
                 lunar_random);
     std::printf("| `WorkdaysBetween` over 31 days | %.2f ns a call | 1 |\n", month);
-    std::printf("| `WorkdaysBetween` over every day of the data | %.2f ns a call | %.2f× a month's |\n",
-                whole, whole / month);
+    std::printf(
+        "| `WorkdaysBetween` over every day of the data | %.2f ns a call | %.2f× a month's |\n",
+        whole, whole / month);
     std::printf("| the working-day bit table | %zu bytes | |\n",
                 sizeof(nongli::detail::kCompiledWorkBits));
   }

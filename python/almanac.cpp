@@ -57,7 +57,7 @@ sys_seconds InstantArg(const py::handle& value, const char* function) {
   if (!py::isinstance(value, Datetime().attr("datetime")) || value.attr("utcoffset")().is_none()) {
     throw py::type_error(std::string(function) + "() takes an aware datetime.datetime");
   }
-  const double seconds = value.attr("timestamp")().cast<double>();
+  const auto seconds = value.attr("timestamp")().cast<double>();
   return sys_seconds{std::chrono::seconds{static_cast<std::int64_t>(std::floor(seconds))}};
 }
 
@@ -71,8 +71,7 @@ py::array_t<std::int8_t> Codes(const py::handle& column, Code code) {
   const py::module_ numpy = py::module_::import("numpy");
   const py::array days64 = numpy.attr("ascontiguousarray")(
       py::reinterpret_borrow<py::object>(column).attr("astype")("datetime64[D]"));
-  const py::array_t<std::int64_t> counts =
-      days64.attr("view")("int64").cast<py::array_t<std::int64_t>>();
+  const auto counts = days64.attr("view")("int64").cast<py::array_t<std::int64_t>>();
   py::array_t<std::int8_t> out(counts.size());
   auto in = counts.unchecked<1>();
   auto o = out.mutable_unchecked<1>();

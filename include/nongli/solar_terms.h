@@ -87,8 +87,14 @@ inline constexpr std::chrono::seconds kBeijingMeanTime{7 * 3600 + 45 * 60 + 40};
 // The day of term 1..24 of a Gregorian year of the data: the civil day of its
 // instant at the meridian of its time, or the published one where that
 // departs from it.
+// Every year of the data, 1899 included: the column forms and the almanac
+// read 1899's 冬至 for the first days of 1900.
 constexpr std::chrono::sys_days TermDay(int year, int term) noexcept {
-  return *ChineseCalendar::SolarTermDay(year, term);
+  if (const data::PublishedTermDay* p = PublishedTermDayOf(year, term)) {
+    return std::chrono::sys_days{std::chrono::days{p->day}};
+  }
+  const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
+  return std::chrono::floor<std::chrono::days>(TermInstantAt(year, term) + offset);
 }
 }  // namespace detail
 

@@ -78,7 +78,7 @@ std::string AlmanacJson(sys_days day) {
   if (!pentad || !sounds) return "null";
   const auto begins = PentadInstant(pentad->year, pentad->term, pentad->place);
   std::string json =
-      "{\"pentad\":{\"number\":" + std::to_string(pentad->number) +
+      R"({"pentad":{"number":)" + std::to_string(pentad->number) +
       ",\"name\":" + JsonString(Str(PentadName(pentad->number))) +
       ",\"term\":" + std::to_string(pentad->term) + ",\"place\":" + std::to_string(pentad->place) +
       ",\"day\":" + std::to_string(pentad->day) +
@@ -93,7 +93,7 @@ std::string AlmanacJson(sys_days day) {
   const auto plum = PlumRainOn(day);
   json += ",\"plum_rains\":" + (plum ? place(plum->ends ? "出梅" : "入梅", plum->day) : "null");
   json += ",\"day_officer\":" + JsonString(Str(DayOfficerName(*DayOfficer(day))));
-  json += ",\"sounds\":{\"year\":" + JsonString(sounds->year) +
+  json += R"(,"sounds":{"year":)" + JsonString(sounds->year) +
           ",\"month\":" + JsonString(sounds->month) + ",\"day\":" + JsonString(sounds->day) + "}";
   json += ",\"empty_branches\":" + JsonString(EmptyText(day)) + "}";
   return json;

@@ -32,8 +32,9 @@ std::string Hash(std::string_view text) {
     h *= 1099511628211ULL;
   }
   std::array<char, 17> hex{};
-  std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(h));
-  return std::string(hex.data());
+  static_cast<void>(
+      std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(h)));
+  return {hex.data()};
 }
 
 std::string Note(const AnniversaryLine& line) {
@@ -69,7 +70,7 @@ std::optional<AnniversaryFileError> ReadAnniversaries(std::istream& in,
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
-    auto anniversary = ParseAnniversary(std::string_view(line).substr(start));
+    auto anniversary = ParseAnniversary(std::string_view{line}.substr(start));
     if (!anniversary) return AnniversaryFileError{number, line};
     into.push_back(std::move(*anniversary));
   }
@@ -95,7 +96,7 @@ std::string AnniversaryJson(const std::vector<AnniversaryLine>& lines) {
             ",\"asked\":" + JsonString(LunarText(line.anniversary->date)) +
             ",\"year\":" + std::to_string(line.year) +
             ",\"date\":" + JsonString(IsoDate(std::chrono::year_month_day{line.day})) +
-            ",\"lunar\":{\"month\":" + std::to_string(line.date.month) +
+            R"(,"lunar":{"month":)" + std::to_string(line.date.month) +
             ",\"leap\":" + (line.date.leap ? "true" : "false") +
             ",\"day\":" + std::to_string(line.date.day) +
             ",\"name\":" + JsonString(LunarName(line.date)) +

@@ -38,9 +38,9 @@ std::string LocalText(std::chrono::sys_seconds local) {
   const auto day = std::chrono::floor<std::chrono::days>(local);
   const std::chrono::hh_mm_ss time{local - day};
   std::array<char, 16> clock{};
-  std::snprintf(clock.data(), clock.size(), "%02d:%02d:%02d",
-                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                static_cast<int>(time.seconds().count()));
+  static_cast<void>(std::snprintf(
+      clock.data(), clock.size(), "%02d:%02d:%02d", static_cast<int>(time.hours().count()),
+      static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())));
   return IsoDate(std::chrono::year_month_day{day}) + " " + clock.data();
 }
 

@@ -14,6 +14,7 @@
 #include "nongli/batch.h"
 #include "nongli/version.h"
 #include "pickle_by_name.h"
+#include "python/almanac.h"
 
 namespace nongli_python {
 namespace {
@@ -51,6 +52,8 @@ void BindModule(py::module_& m) {
   BindColumns(m);
   BindTerms(m);
   BindHolidays(m);
+  // The almanac of the seasons, anniversaries and the pillars of a place.
+  nongli::python::AddAlmanac(m);
   m.def("_column_seconds", &ColumnSeconds, py::arg("days"), py::arg("repeats"),
         "For the benchmark: the fewest seconds the C++ column form takes on a column.");
   PickleFunctionsByName(m);

@@ -51,19 +51,19 @@ int main() {
     const auto empty = nongli::DayEmptyBranches(d);
     if (!pentad || !officer || !pillars || !empty) return 1;
     const auto sound = [](int place) { return Text(nongli::SoundName(*nongli::Sound(place))); };
-    std::printf("%04d-%02u-%02u %s %d %s %d %s %d %s %d %s %s %s %s %s %s%s %d %d %d %lld\n",
-                static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                static_cast<unsigned>(ymd.day()), Text(nongli::PentadName(pentad->number)).c_str(),
-                pentad->day, dog ? Text(nongli::DogDaysName(dog->period)).c_str() : "-",
-                dog ? dog->day : 0, nine ? Text(nongli::NineName(nine->nine)).c_str() : "-",
-                nine ? nine->day : 0, plum ? (plum->ends ? "出梅" : "入梅") : "-",
-                plum ? plum->day : 0, Text(nongli::DayOfficerName(*officer)).c_str(),
-                sound(pillars->year).c_str(), sound(pillars->month).c_str(),
-                sound(pillars->day).c_str(), sound(pillars->hour).c_str(),
-                Text(nongli::Name(empty->first)).c_str(), Text(nongli::Name(empty->second)).c_str(),
-                pentad->term,
-                static_cast<int>((d - nongli::detail::TermDay(pentad->year, pentad->term)).count()),
-                nongli::SolarTermOn(ymd).value_or(0), FromNoon(d, ymd));
+    std::printf(
+        "%04d-%02u-%02u %s %d %s %d %s %d %s %d %s %s %s %s %s %s%s %d %d %d %lld\n",
+        static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+        static_cast<unsigned>(ymd.day()), Text(nongli::PentadName(pentad->number)).c_str(),
+        pentad->day, dog ? Text(nongli::DogDaysName(dog->period)).c_str() : "-", dog ? dog->day : 0,
+        nine ? Text(nongli::NineName(nine->nine)).c_str() : "-", nine ? nine->day : 0,
+        plum ? (plum->ends ? "出梅" : "入梅") : "-", plum ? plum->day : 0,
+        Text(nongli::DayOfficerName(*officer)).c_str(), sound(pillars->year).c_str(),
+        sound(pillars->month).c_str(), sound(pillars->day).c_str(), sound(pillars->hour).c_str(),
+        Text(nongli::Name(empty->first)).c_str(), Text(nongli::Name(empty->second)).c_str(),
+        pentad->term,
+        static_cast<int>((d - nongli::detail::AlmanacTermDay(pentad->year, pentad->term)).count()),
+        nongli::SolarTermOn(ymd).value_or(0), FromNoon(d, ymd));
   }
   return 0;
 }

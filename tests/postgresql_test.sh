@@ -126,6 +126,14 @@ f|春节|2025-02-05|date
 NULL|NULL|国庆节|NULL|NULL
 0|0|NULL|NULL|NULL|NULL
 f|NULL|0|元旦"
+# The almanac of the seasons on days tyme4ts and lunar-javascript agree on
+# (tests/almanac_crosscheck.js): 2024-07-20 in 小暑's third pentad and 初伏's
+# sixth day, 2025-01-01 in 二九, 入梅 from 2024-06-11 and 出梅 on 07-18, the
+# day officer and empty branches; NULL outside their seasons and for NULL.
+check almanac 0 "SELECT nongli_pentad('2024-07-20'), nongli_dog_days('2024-07-20'), nongli_nine('2025-01-01'), nongli_plum_rains('2024-06-15'), nongli_plum_rains('2024-07-18');
+SELECT nongli_day_officer('2024-01-01'), nongli_empty_branches('2024-07-20'), nongli_dog_days('2024-08-13'), nongli_dog_days('2024-01-01'), nongli_nine(NULL), nongli_pentad('2201-01-01');" \
+"鹰始鸷|初伏第6天|二九第3天|入梅第5天|出梅
+建|午未|中伏第20天|NULL|NULL|NULL"
 # 2027 by its notice, 248 working days; 2028 without one: the law's days off
 # (元旦, 除夕 to 初三, 清明, two of 劳动节, 端午, three of 国庆节, which
 # 中秋 of 2028-10-03 falls within) and every other day unknown.

@@ -57,6 +57,17 @@ inline constexpr std::array<std::string_view, kPentads> kPentadNames = {
     "鹖鴠不鸣", "虎始交",       "荔挺出",       "蚯蚓结",   "麋角解",           "水泉动",
 };
 
+// The day of term 1..24 of a Gregorian year of the data, 1899..2200 (the
+// almanac's first days of 1900 lie in 1899's last term): the civil day of
+// its instant at the meridian of its time, or the published one.
+constexpr std::chrono::sys_days AlmanacTermDay(int year, int term) noexcept {
+  if (const data::PublishedTermDay* p = PublishedTermDayOf(year, term)) {
+    return std::chrono::sys_days{std::chrono::days{p->day}};
+  }
+  const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
+  return std::chrono::floor<std::chrono::days>(TermInstantAt(year, term) + offset);
+}
+
 // The instant of pentad 1..3 of term 1..24 of a Gregorian year 1899..2200.
 constexpr std::chrono::sys_seconds PentadInstantAt(int year, int term, int place) noexcept {
   const std::chrono::sys_seconds start = TermInstantAt(year, term);
@@ -69,7 +80,7 @@ constexpr std::chrono::sys_seconds PentadInstantAt(int year, int term, int place
 // Its day: the first is the term's day (published days included), the others
 // the civil day of their instant at the meridian of the term's year.
 constexpr std::chrono::sys_days PentadDayAt(int year, int term, int place) noexcept {
-  if (place == 1) return TermDay(year, term);
+  if (place == 1) return AlmanacTermDay(year, term);
   const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
   return std::chrono::floor<std::chrono::days>(PentadInstantAt(year, term, place) + offset);
 }
@@ -84,8 +95,8 @@ constexpr TermOfDay TermInForce(std::chrono::sys_days day) noexcept {
   const std::chrono::year_month_day date{day};
   const int year = static_cast<int>(date.year());
   const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
-  if (day >= TermDay(year, 2 * month)) return {year, 2 * month};
-  if (day >= TermDay(year, 2 * month - 1)) return {year, 2 * month - 1};
+  if (day >= AlmanacTermDay(year, 2 * month)) return {year, 2 * month};
+  if (day >= AlmanacTermDay(year, 2 * month - 1)) return {year, 2 * month - 1};
   if (month == 1) return {year - 1, kSolarTerms};
   return {year, 2 * month - 2};
 }
@@ -201,7 +212,7 @@ inline constexpr int kAutumnBegins = 15;    // 立秋
   if (year < kFirstYear || year > kLastYear) return std::nullopt;
   using std::chrono::days;
   const std::chrono::sys_days chufu =
-      detail::FirstStemFrom(detail::TermDay(year, detail::kSummerSolstice), detail::kGeng) +
+      detail::FirstStemFrom(detail::AlmanacTermDay(year, detail::kSummerSolstice), detail::kGeng) +
       days{20};
   switch (period) {
     case DogDays::Chufu:
@@ -209,7 +220,8 @@ inline constexpr int kAutumnBegins = 15;    // 立秋
     case DogDays::Zhongfu:
       return chufu + days{10};
     case DogDays::Mofu:
-      return detail::FirstStemFrom(detail::TermDay(year, detail::kAutumnBegins), detail::kGeng);
+      return detail::FirstStemFrom(detail::AlmanacTermDay(year, detail::kAutumnBegins),
+                                   detail::kGeng);
   }
   return std::nullopt;
 }
@@ -254,8 +266,8 @@ inline constexpr int kAutumnBegins = 15;    // 立秋
     return std::nullopt;
   }
   int year = static_cast<int>(date.year());
-  if (day < detail::TermDay(year, kSolarTerms)) --year;
-  const auto since = static_cast<int>((day - detail::TermDay(year, kSolarTerms)).count());
+  if (day < detail::AlmanacTermDay(year, kSolarTerms)) --year;
+  const auto since = static_cast<int>((day - detail::AlmanacTermDay(year, kSolarTerms)).count());
   if (since >= 81) return std::nullopt;
   return NineOf{since / 9 + 1, since % 9 + 1};
 }
@@ -276,9 +288,10 @@ struct PlumRains {
 };
 [[nodiscard]] constexpr std::optional<PlumRains> PlumRainsOf(int year) noexcept {
   if (year < kFirstYear || year > kLastYear) return std::nullopt;
-  return PlumRains{
-      .begins = detail::FirstStemAfter(detail::TermDay(year, detail::kGrainInEar), detail::kBing),
-      .ends = detail::FirstBranchAfter(detail::TermDay(year, detail::kMinorHeat), detail::kWei)};
+  return PlumRains{.begins = detail::FirstStemAfter(
+                       detail::AlmanacTermDay(year, detail::kGrainInEar), detail::kBing),
+                   .ends = detail::FirstBranchAfter(
+                       detail::AlmanacTermDay(year, detail::kMinorHeat), detail::kWei)};
 }
 
 // A day from 入梅 to 出梅: its place counted from 入梅 (1 on 入梅's day), and
@@ -313,7 +326,7 @@ inline constexpr int kDayOfficers = 12;
   if (!detail::InRange(day)) return std::nullopt;
   const std::chrono::year_month_day date{day};
   const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
-  const bool before = day < detail::TermDay(static_cast<int>(date.year()), 2 * month - 1);
+  const bool before = day < detail::AlmanacTermDay(static_cast<int>(date.year()), 2 * month - 1);
   return static_cast<Branch>((month - (before ? 1 : 0)) % kBranches);
 }
 

@@ -77,10 +77,11 @@ constexpr double Atan2(double y, double x) noexcept {
 }
 
 // The pentads numbered through the data from 1899's 小寒 (0) on.
-inline constexpr std::int64_t kPentadsInData = (kLastYear - kYearBase + 1) * kSolarTerms * 3;
+inline constexpr std::int64_t kPentadsPerYear = std::int64_t{kSolarTerms} * 3;
+inline constexpr std::int64_t kPentadsInData = (kLastYear - kYearBase + 1) * kPentadsPerYear;
 constexpr std::chrono::sys_seconds PentadByIndex(std::int64_t g) noexcept {
-  const auto year = static_cast<int>(g / (kSolarTerms * 3)) + kYearBase;
-  const auto rest = static_cast<int>(g % (kSolarTerms * 3));
+  const auto year = static_cast<int>(g / kPentadsPerYear) + kYearBase;
+  const auto rest = static_cast<int>(g % kPentadsPerYear);
   return PentadInstantAt(year, rest / 3 + 1, rest % 3 + 1);
 }
 

@@ -46,6 +46,19 @@ from ._nongli import (  # noqa: F401  (the module's names)
     working_weekend_holiday,
     year_name,
     zodiac,
+    anniversaries,
+    anniversaries_column,
+    day_officer,
+    day_officer_code,
+    dog_days,
+    empty_branches,
+    nine,
+    pentad,
+    pentad_code,
+    pentad_instant,
+    pentad_name,
+    plum_rains,
+    sound,
 )
 
 __version__: str = _nongli.__version__
@@ -57,6 +70,8 @@ __all__ = [
     "previous_workday", "solar_term_instant", "solar_term_name", "solar_term_on",
     "to_gregorian", "to_lunar", "workday_after", "workdays", "workdays_between",
     "working_weekend_holiday", "year_name", "zodiac",
+    "anniversaries", "anniversaries_column", "day_officer", "day_officer_code", "dog_days", "empty_branches", "nine",
+    "pentad", "pentad_code", "pentad_instant", "pentad_name", "plum_rains", "sound",
 ]
 
 _NAT = _np.iinfo(_np.int64).min

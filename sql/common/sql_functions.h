@@ -30,7 +30,13 @@
   X(nongli_holiday, "date", false, "text", true)                       \
   X(nongli_next_workday, "date", false, "date", true)                  \
   X(nongli_workdays_between, "date, date", false, "integer", true)     \
-  X(nongli_holiday_years, "OUT first_year integer, OUT last_year integer", false, "record", true)
+  X(nongli_holiday_years, "OUT first_year integer, OUT last_year integer", false, "record", true) \
+  X(nongli_pentad, "date", false, "text", true)                        \
+  X(nongli_dog_days, "date", false, "text", true)                      \
+  X(nongli_nine, "date", false, "text", true)                          \
+  X(nongli_plum_rains, "date", false, "text", true)                    \
+  X(nongli_day_officer, "date", false, "text", true)                   \
+  X(nongli_empty_branches, "date", false, "text", true)
 
 namespace nongli::sql {
 

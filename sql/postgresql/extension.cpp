@@ -34,6 +34,7 @@ extern "C" {
 #include <string_view>
 #include <type_traits>
 
+#include "sql/common/sql_almanac.h"
 #include "sql/common/sql_functions.h"
 #include "sql/common/sql_holidays.h"
 #include "sql/common/sql_text.h"
@@ -325,6 +326,50 @@ Datum nongli_holiday(PG_FUNCTION_ARGS) {
   const Day day = TextDay(PG_GETARG_DATEADT(0));
   if (!day) PG_RETURN_NULL();
   return NameDatum(fcinfo, "nongli_holiday", nongli::sql::HolidayOf(*day));
+}
+
+Datum nongli_pentad(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  return NameDatum(fcinfo, "nongli_pentad", nongli::sql::PentadOf(*day));
+}
+
+Datum nongli_day_officer(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  return NameDatum(fcinfo, "nongli_day_officer", nongli::sql::DayOfficerOf(*day));
+}
+
+Datum nongli_dog_days(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  const auto text = nongli::sql::DogDaysOf(*day);
+  return NameDatum(fcinfo, "nongli_dog_days",
+                   text ? std::optional<std::string_view>(text->view()) : std::nullopt);
+}
+
+Datum nongli_nine(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  const auto text = nongli::sql::NineOfDay(*day);
+  return NameDatum(fcinfo, "nongli_nine",
+                   text ? std::optional<std::string_view>(text->view()) : std::nullopt);
+}
+
+Datum nongli_plum_rains(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  const auto text = nongli::sql::PlumRainsOfDay(*day);
+  return NameDatum(fcinfo, "nongli_plum_rains",
+                   text ? std::optional<std::string_view>(text->view()) : std::nullopt);
+}
+
+Datum nongli_empty_branches(PG_FUNCTION_ARGS) {
+  const Day day = TextDay(PG_GETARG_DATEADT(0));
+  if (!day) PG_RETURN_NULL();
+  const auto text = nongli::sql::EmptyBranchesOfDay(*day);
+  return NameDatum(fcinfo, "nongli_empty_branches",
+                   text ? std::optional<std::string_view>(text->view()) : std::nullopt);
 }
 
 Datum nongli_next_workday(PG_FUNCTION_ARGS) {

@@ -98,3 +98,33 @@ CREATE FUNCTION nongli_holiday_years(OUT first_year integer, OUT last_year integ
   AS 'MODULE_PATHNAME', 'nongli_holiday_years' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 COMMENT ON FUNCTION nongli_holiday_years() IS
   'the first and the last year whose public holidays the data holds, by the State Council''s notices';
+
+CREATE FUNCTION nongli_pentad(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_pentad' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_pentad(date) IS
+  'the pentad (one of the 72) a day lies in, by name; NULL outside the calendar';
+
+CREATE FUNCTION nongli_dog_days(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_dog_days' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_dog_days(date) IS
+  'the dog days'' period and day of a day (chufu day 3 as in Chinese), or NULL';
+
+CREATE FUNCTION nongli_nine(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_nine' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_nine(date) IS
+  'the nine of winter and day of a day (the second nine, day 5), or NULL';
+
+CREATE FUNCTION nongli_plum_rains(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_plum_rains' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_plum_rains(date) IS
+  'the plum rains: the day counted from their beginning, or their end on its day; NULL outside';
+
+CREATE FUNCTION nongli_day_officer(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_day_officer' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_day_officer(date) IS
+  'the day officer (one of the twelve, jian to bi) of a day; NULL outside the calendar';
+
+CREATE FUNCTION nongli_empty_branches(date) RETURNS text
+  AS 'MODULE_PATHNAME', 'nongli_empty_branches' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+COMMENT ON FUNCTION nongli_empty_branches(date) IS
+  'the two empty branches of a day (xu and hai for a day of the jiazi decade); NULL outside the calendar';

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 
+#include "sql/common/sql_almanac.h"
 #include "sql/common/sql_functions.h"
 #include "sql/common/sql_holidays.h"
 #include "sql/common/sql_text.h"
@@ -226,6 +227,41 @@ void Holiday(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
   }
 }
 
+// The almanac of the seasons: a name, or a short text made for the day.
+template <typename Answer>
+void AlmanacText(sqlite3_context* context, sqlite3_value** arguments, Answer answer) {
+  const auto day = ArgumentDay(context, arguments[0]);
+  if (!day) return;
+  const auto text = answer(*day);
+  if (!text) {
+    sqlite3_result_null(context);
+    return;
+  }
+  ResultText(context, text->view());
+}
+void Pentad(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  if (const auto day = ArgumentDay(context, arguments[0])) {
+    ResultName(context, nongli::sql::PentadOf(*day));
+  }
+}
+void DogDays(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  AlmanacText(context, arguments, nongli::sql::DogDaysOf);
+}
+void Nine(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  AlmanacText(context, arguments, nongli::sql::NineOfDay);
+}
+void PlumRains(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  AlmanacText(context, arguments, nongli::sql::PlumRainsOfDay);
+}
+void DayOfficer(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  if (const auto day = ArgumentDay(context, arguments[0])) {
+    ResultName(context, nongli::sql::DayOfficerOf(*day));
+  }
+}
+void EmptyBranches(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  AlmanacText(context, arguments, nongli::sql::EmptyBranchesOfDay);
+}
+
 void NextWorkday(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
   const auto day = ArgumentDay(context, arguments[0]);
   if (!day) return;
@@ -357,6 +393,12 @@ constexpr Implementation kImplementations[] = {
     {"nongli_holiday", Holiday},
     {"nongli_next_workday", NextWorkday},
     {"nongli_workdays_between", WorkdaysBetween},
+    {"nongli_pentad", Pentad},
+    {"nongli_dog_days", DogDays},
+    {"nongli_nine", Nine},
+    {"nongli_plum_rains", PlumRains},
+    {"nongli_day_officer", DayOfficer},
+    {"nongli_empty_branches", EmptyBranches},
 };
 
 constexpr Call CallOf(std::string_view name) {

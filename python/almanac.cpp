@@ -2,7 +2,7 @@
 // (nongli/anniversary.h) and the four pillars of a place (nongli/solar_time.h)
 // in Python: scalars of a datetime.date, and per-day codes over a
 // datetime64[D] column.
-#include "python/almanac.h"
+#include "almanac.h"
 
 #include <pybind11/numpy.h>
 

@@ -14,7 +14,7 @@
 #include "nongli/batch.h"
 #include "nongli/version.h"
 #include "pickle_by_name.h"
-#include "python/almanac.h"
+#include "almanac.h"
 
 namespace nongli_python {
 namespace {

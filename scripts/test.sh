@@ -94,12 +94,15 @@ clang_build() {
   cmake --build build-clang -j "$jobs"
 }
 
-# faketime is preloaded before the sanitizer runtime: let it be.  clang's
-# sanitizers name the frames of a report through llvm-symbolizer (llvm-14):
+# faketime is preloaded before the sanitizer runtime: let it be.  Nor may
+# AddressSanitizer's allocator read the clock as it starts (to time its
+# release of memory to the system): under libfaketime that read recurses into
+# libfaketime's own start, and the program waits forever on some kernels.
+# clang's sanitizers name the frames of a report through llvm-symbolizer (llvm-14):
 # without it the leak suppressions, which name functions, match nothing.
 symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 sanitized() {
-  ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:external_symbolizer_path=$symbolizer \
+  ASAN_OPTIONS=verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1:detect_leaks=1:external_symbolizer_path=$symbolizer \
     UBSAN_OPTIONS=print_stacktrace=1:external_symbolizer_path=$symbolizer \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:external_symbolizer_path=$symbolizer \
     ctest --test-dir build-clang --output-on-failure -j "$jobs" "$@"

@@ -1,4 +1,4 @@
-// Every term day of 1901..1929 against the Hong Kong Observatory's
+// Every term day of 1901..1938 against the Hong Kong Observatory's
 // Gregorian-Lunar Calendar Conversion Tables (data/hko_term_days.txt, read at
 // run time): the library gives the tables' day for every term, the days the
 // calendars of 1909 to 1913 published and the days of 1914 to 1928 reckoned
@@ -82,9 +82,9 @@ sys_days CivilDay(sys_seconds instant, std::int64_t offset) {
   return std::chrono::floor<days>(instant + seconds{offset});
 }
 
-TEST(HkoTermsTest, TheTableCoversEveryTermOf1901To1929) {
+TEST(HkoTermsTest, TheTableCoversEveryTermOf1901To1938) {
   const std::vector<HkoYear> table = ReadTable();
-  ASSERT_EQ(table.size(), 29U);
+  ASSERT_EQ(table.size(), 38U);
   for (std::size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(table[i].year, 1901 + static_cast<int>(i));
   }
@@ -107,7 +107,7 @@ TEST(HkoTermsTest, EveryTermDayIsTheTables) {
       ++compared;
     }
   }
-  EXPECT_EQ(compared, 29 * kSolarTerms);
+  EXPECT_EQ(compared, 38 * kSolarTerms);
 }
 
 // Where an instant before 1929 falls between midnight at Beijing's meridian

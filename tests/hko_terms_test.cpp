@@ -8,7 +8,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -72,10 +71,9 @@ std::vector<HkoYear> ReadTable() {
 
 std::string Text(sys_days d) {
   const std::chrono::year_month_day ymd{d};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
-  return text;
+  const auto two = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return std::to_string(static_cast<int>(ymd.year())) + "-" +
+         two(static_cast<unsigned>(ymd.month())) + "-" + two(static_cast<unsigned>(ymd.day()));
 }
 
 sys_days CivilDay(sys_seconds instant, std::int64_t offset) {
@@ -91,7 +89,7 @@ TEST(HkoTermsTest, TheTableCoversEveryTermOf1901To1938) {
 }
 
 constexpr std::int64_t kBeijing = 7 * 3600 + 45 * 60 + 40;  // UTC+7:45:40
-constexpr std::int64_t kChina = 8 * 3600;                   // 120°E
+constexpr std::int64_t kChina = std::int64_t{8} * 3600;     // 120°E
 
 TEST(HkoTermsTest, EveryTermDayIsTheTables) {
   const std::vector<HkoYear> table = ReadTable();

@@ -22,10 +22,13 @@
 // 1913 as the calendars listed them, the method of 1742 before 1914, 1979's
 // 大寒); the npm package tyme4ts, which gives the four days of 1909 to 1912
 // (tests/term_days_crosscheck.js); the Hong Kong Observatory's
-// Gregorian-Lunar Calendar Conversion Tables
-// (https://www.hko.gov.hk/en/gts/time/calendar/text/files/T1909e.txt, T1911e,
-// T1912e), reported to give the same four days (the tables themselves were
-// not at hand).  The instants computed today, before midnight at
+// Gregorian-Lunar Calendar Conversion Tables (公曆與農曆日期對照表,
+// https://www.hko.gov.hk/tc/gts/time/calendar/text/files/T1909c.txt, T1911c,
+// T1912c, T1913c), which confirm all six days of 1909 to 1913
+// (data/hko_term_days.txt, from the transcription of those tables in the
+// repository HangboQuan/CommonUtils, src/main/resources/utils/
+// lunar_solar_map.txt, commit 391f0905ef9c9da19174b1c8557f0f9b60a27435;
+// tests/hko_terms_test.cpp).  The instants computed today, before midnight at
 // Beijing's meridian (UTC+7:45:40): 1909 大寒 3 min 18 s, 1911 立夏 13 min
 // 57 s, 1912 小寒 6 min 45 s, 1912 寒露 7 min 32 s, 1912 小雪 26 min 6 s, 1913
 // 秋分 21 min 32 s; 1979 大寒 4 s before midnight at UTC+8.

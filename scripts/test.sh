@@ -30,15 +30,20 @@ done
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   missing+=(nodejs npm)
 fi
-# luit shows the dialogue on a UTF-8 terminal (x11-utils's, if there, with xfonts-encodings).
-command -v luit >/dev/null || missing+=(luit)
-if ((${#missing[@]} > 0)); then
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  # Recommended packages are not needed, and would double the download.
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
-    >/dev/null
-fi
+# install PACKAGE...: Debian's packages, without the recommended ones (they
+# would double the download).
+updated=
+install() {
+  echo "Installing: $*"
+  [[ -n $updated ]] || apt-get update -qq
+  updated=1
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null
+}
+if ((${#missing[@]} > 0)); then install "${missing[@]}"; fi
+# luit shows the dialogue on a UTF-8 terminal: x11-utils's, if there (Chromium
+# brings x11-utils, with whose luit the package luit cannot be installed), or
+# the package luit, asked for only after the rest.
+command -v luit >/dev/null || install luit
 
 jobs=$(nproc)
 # step TITLE FUNCTION: runs FUNCTION under its title and says what it took.

@@ -18,12 +18,12 @@ namespace nongli::cli {
 
 // One anniversary in one year.
 struct AnniversaryLine {
-  const AnniversaryArgument* anniversary;
-  int year;  // the lunar year
-  std::chrono::sys_days day;
-  LunarDate date;  // the lunar date it falls on
-  bool regular_month;
-  bool moved_day;
+  const AnniversaryArgument* anniversary = nullptr;
+  int year = 0;  // the lunar year
+  std::chrono::sys_days day{};
+  LunarDate date{};  // the lunar date it falls on
+  bool regular_month = false;
+  bool moved_day = false;
 };
 
 // Every anniversary in every lunar year of `years` (first, last), year by

@@ -10,11 +10,11 @@
 #include <span>
 #include <vector>
 
+#include "almanac.h"
 #include "bindings.h"
 #include "nongli/batch.h"
 #include "nongli/version.h"
 #include "pickle_by_name.h"
-#include "almanac.h"
 
 namespace nongli_python {
 namespace {

@@ -163,8 +163,11 @@ void BindTerms(py::module_& m) {
         const std::optional<nongli::Pillars> pillars = PillarsIn(calendar, instant);
         if (!pillars) {
           throw py::value_error(
-              "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 in "
-              "the calendar's country");
+              std::string("the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 "
+                          "23:59:59 ") +
+              (calendar == Calendar::Chinese  ? "at UTC+8"
+               : calendar == Calendar::Korean ? "by Korea's clocks"
+                                              : "by Vietnam's clocks"));
         }
         return py::make_tuple(std::string(nongli::SexagenaryName(pillars->year, chosen)),
                               std::string(nongli::SexagenaryName(pillars->month, chosen)),

@@ -173,7 +173,8 @@ struct Rules {
   using Months = detail::Months;
   using Festival = korea::Festival;
   using Names = detail::Names;
-  using Terms = nongli::detail::SharedTerms;  // China's instants, its published days at its meridian
+  using Terms =
+      nongli::detail::SharedTerms;  // China's instants, its published days at its meridian
   static constexpr std::string_view kName = "korean";
   static constexpr const auto& kDayZones = detail::kZones;
   static constexpr const auto& kClockZones = detail::kZones;

@@ -69,8 +69,8 @@ struct ChineseTerms {
 struct SharedTerms : ChineseTerms {
   static constexpr std::optional<std::chrono::sys_days> PublishedDay(int year, int term,
                                                                      std::int64_t offset) noexcept {
-    const std::int64_t china = ZoneOffsetAt(ChineseRules::kDayZones,
-                                            TermInstantAt(year, term).time_since_epoch().count());
+    const std::int64_t china =
+        ZoneOffsetAt(ChineseRules::kDayZones, TermInstantAt(year, term).time_since_epoch().count());
     if (offset != china) return std::nullopt;
     return ChineseTerms::PublishedDay(year, term, offset);
   }

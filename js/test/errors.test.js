@@ -4,7 +4,7 @@
 // nongli-cal (an invalid date) use.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import * as china from "../src/index.js";
 import * as korea from "../src/korea.js";
 
@@ -57,14 +57,17 @@ test("bad input: the error and its message", () => {
 });
 
 test("the same messages as the Python module", () => {
-  // The Python module's source holds each sentence the messages are made of.
-  const python = readFileSync(new URL("../../python/module.cpp", import.meta.url), "utf8");
+  // The Python module's sources hold each sentence the messages are made of.
+  const folder = new URL("../../python/", import.meta.url);
+  const python = readdirSync(folder).filter((name) => name.endsWith(".cpp"))
+    .map((name) => readFileSync(new URL(name, folder), "utf8")).join("\n");
   for (const words of [" is outside the calendar, whose days are 1900-01-01 to 2200-12-31",
                        " does not exist: ", " has no leap ", " (its leap month is the ",
                        " (it has no leap month)", " is not 1..12", " is not 1..30",
                        "beyond_data must be 'unknown' or 'weekends', not '",
                        "script must be 'simplified' or 'traditional', not '",
-                       "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 at "]) {
+                       "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 ",
+                       "23:59:59 ", "at UTC+8", "by Korea's clocks", "by Vietnam's clocks"]) {
     assert.ok(python.includes(words), words);
   }
 });

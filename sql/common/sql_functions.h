@@ -16,26 +16,26 @@
 #include <string_view>
 
 // X(symbol, arguments, calendar argument, result, in SQLite)
-#define NONGLI_SQL_FUNCTIONS(X)                                        \
-  X(nongli_lunar, "date", true, "text", true)                          \
-  X(nongli_gregorian, "text", true, "date", true)                      \
-  X(nongli_lunar_name, "date", true, "text", true)                     \
-  X(nongli_term, "date", true, "text", true)                           \
-  X(nongli_festival, "date", true, "text", true)                       \
-  X(nongli_lunar_key, "date", true, "integer", true)                   \
-  X(nongli_lunar_text_key, "text", false, "integer", true)             \
-  X(nongli_leap_month, "integer", true, "integer", true)               \
-  X(nongli_civil_day, "timestamp with time zone", true, "date", false) \
-  X(nongli_is_workday, "date", false, "boolean", true)                 \
-  X(nongli_holiday, "date", false, "text", true)                       \
-  X(nongli_next_workday, "date", false, "date", true)                  \
-  X(nongli_workdays_between, "date, date", false, "integer", true)     \
+#define NONGLI_SQL_FUNCTIONS(X)                                                                   \
+  X(nongli_lunar, "date", true, "text", true)                                                     \
+  X(nongli_gregorian, "text", true, "date", true)                                                 \
+  X(nongli_lunar_name, "date", true, "text", true)                                                \
+  X(nongli_term, "date", true, "text", true)                                                      \
+  X(nongli_festival, "date", true, "text", true)                                                  \
+  X(nongli_lunar_key, "date", true, "integer", true)                                              \
+  X(nongli_lunar_text_key, "text", false, "integer", true)                                        \
+  X(nongli_leap_month, "integer", true, "integer", true)                                          \
+  X(nongli_civil_day, "timestamp with time zone", true, "date", false)                            \
+  X(nongli_is_workday, "date", false, "boolean", true)                                            \
+  X(nongli_holiday, "date", false, "text", true)                                                  \
+  X(nongli_next_workday, "date", false, "date", true)                                             \
+  X(nongli_workdays_between, "date, date", false, "integer", true)                                \
   X(nongli_holiday_years, "OUT first_year integer, OUT last_year integer", false, "record", true) \
-  X(nongli_pentad, "date", false, "text", true)                        \
-  X(nongli_dog_days, "date", false, "text", true)                      \
-  X(nongli_nine, "date", false, "text", true)                          \
-  X(nongli_plum_rains, "date", false, "text", true)                    \
-  X(nongli_day_officer, "date", false, "text", true)                   \
+  X(nongli_pentad, "date", false, "text", true)                                                   \
+  X(nongli_dog_days, "date", false, "text", true)                                                 \
+  X(nongli_nine, "date", false, "text", true)                                                     \
+  X(nongli_plum_rains, "date", false, "text", true)                                               \
+  X(nongli_day_officer, "date", false, "text", true)                                              \
   X(nongli_empty_branches, "date", false, "text", true)
 
 namespace nongli::sql {

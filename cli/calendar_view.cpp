@@ -72,6 +72,7 @@ constexpr CalendarView Chinese() {
   CalendarView v = ViewOf<ChineseCalendar>(ChineseCalendar::kName, true);
   v.weekdays = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
   v.year_suffix = "年";
+  v.line_year_open = "年 ";
   v.weekday_letters = {"日", "一", "二", "三", "四", "五", "六"};
   v.week_heading = "周 ";
   v.month_word_after = "月";
@@ -86,6 +87,7 @@ constexpr CalendarView Korean() {
   v.weekdays = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
   v.month_day_space = " ";
   v.year_animal_open = "년 ";
+  v.line_year_open = v.year_animal_open;
   v.weekday_letters = {"일", "월", "화", "수", "목", "금", "토"};
   v.week_heading = "주 ";
   v.month_word_after = "월";
@@ -106,6 +108,8 @@ constexpr CalendarView Vietnamese() {
   v.month_day_space = " ";
   v.year_animal_open = " (";
   v.year_animal_close = ")";
+  v.line_year_open = v.year_animal_open;
+  v.line_year_close = v.year_animal_close;
   v.weekday_letters = {"CN", "T2", "T3", "T4", "T5", "T6", "T7"};
   v.week_heading = "Tu ";
   v.month_word_before = "Tháng ";

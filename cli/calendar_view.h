@@ -71,6 +71,9 @@ struct CalendarView {
   std::string_view year_animal_open{};  // 甲辰龙年: "" + "" + "年"; 갑진년 용
   std::string_view year_animal_close{};
   std::string_view year_suffix{};
+  // A year and its animal in a day's lines: 甲辰年 龙, 갑진년 용, Giáp Thìn (Rồng).
+  std::string_view line_year_open{};
+  std::string_view line_year_close{};
   // The grid's words: the weekdays' short names (Sunday first) and the
   // week numbers' heading; a month's title, "2024年6月", "2024년 6월",
   // "Tháng 6/2024" (the year before the month, with its word, or after it);

@@ -21,14 +21,9 @@ std::string DayLines(const DayFacts& facts, Script script) {
   std::string text = IsoDate(facts.date) + " " + std::string(WeekdayName(facts.weekday, calendar));
   if (facts.lunar) {
     const int year = facts.lunar->year;
-    if (calendar.china) {
-      text += " " + std::string(YearName(year)) + "年 " +
-              std::string(ZodiacAnimal(YearBranch(year), script)) + " " +
-              FullName(*facts.lunar, script);
-    } else {
-      text += " " + YearAndAnimal(year, script, calendar) + " " +
-              FullName(*facts.lunar, script, calendar);
-    }
+    text += " " + YearNameOf(year, calendar) + std::string(calendar.line_year_open) +
+            std::string(AnimalOf(year, script, calendar)) + std::string(calendar.line_year_close) +
+            " " + FullName(*facts.lunar, script, calendar);
   }
   if (const auto festival = FestivalName(facts, script)) text += " " + std::string(*festival);
   if (const auto term = TermName(facts, script)) text += " " + std::string(*term);

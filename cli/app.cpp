@@ -84,7 +84,7 @@ std::string Ordinal(int n) {
 
 int LunarDay(const Arguments& arguments, Writing writing, Output& out) {
   const LunarDate& lunar = arguments.lunar;
-  const CalendarView& calendar = (*writing.calendar);
+  const CalendarView& calendar = *writing.calendar;
   if (const std::optional<sys_days> day = calendar.to_gregorian(lunar)) {
     return Day(*day, arguments, writing, out);
   }

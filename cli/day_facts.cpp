@@ -14,16 +14,15 @@ using std::chrono::year_month_day;
 
 DayFacts FactsOf(sys_days day, const CalendarView& calendar) {
   const year_month_day date{day};
-  const CalendarView& view = calendar;
-  const bool chinese = view.china;
+  const bool chinese = calendar.china;
   return DayFacts{
       .calendar = &calendar,
       .date = date,
       .weekday = std::chrono::weekday{day},
-      .lunar = view.to_lunar(day),
-      .term = view.term_on(day),
+      .lunar = calendar.to_lunar(day),
+      .term = calendar.term_on(day),
       .festival = chinese ? LunarFestivalOn(day) : std::nullopt,
-      .festival_name = chinese ? std::nullopt : view.festival_name_on(day, Script::Simplified),
+      .festival_name = chinese ? std::nullopt : calendar.festival_name_on(day, Script::Simplified),
       .observance = chinese ? ObservanceOn(date) : std::nullopt,
       .star_sign = *StarSignOf(date),
       // China's days off and working days, with China's calendar alone.
@@ -57,9 +56,8 @@ std::optional<TermDay> NextTerm(sys_days day, Script script, const CalendarView&
 
 std::optional<FestivalDay> NextFestival(sys_days day, Script script, const CalendarView& calendar) {
   if (day < kFirstDay || day > kLastDay) return std::nullopt;
-  const CalendarView& view = calendar;
   for (sys_days next = day + days{1}; next <= kLastDay; next += days{1}) {
-    if (const auto name = view.festival_name_on(next, script)) return FestivalDay{*name, next};
+    if (const auto name = calendar.festival_name_on(next, script)) return FestivalDay{*name, next};
   }
   return std::nullopt;
 }
@@ -73,11 +71,10 @@ std::string DayName(const LunarDate& lunar, const CalendarView& calendar) {
 }
 
 std::string FullName(const LunarDate& lunar, Script script, const CalendarView& calendar) {
-  const CalendarView& view = calendar;
   const std::string month(MonthName(lunar, script, calendar));
   const std::string day = DayName(lunar, calendar);
-  const std::string space(view.month_day_space);
-  return view.day_before_month ? day + space + month : month + space + day;
+  const std::string space(calendar.month_day_space);
+  return calendar.day_before_month ? day + space + month : month + space + day;
 }
 
 std::string YearNameOf(int lunar_year, const CalendarView& calendar) {
@@ -89,10 +86,9 @@ std::string_view AnimalOf(int lunar_year, Script script, const CalendarView& cal
 }
 
 std::string YearAndAnimal(int lunar_year, Script script, const CalendarView& calendar) {
-  const CalendarView& view = calendar;
-  return YearNameOf(lunar_year, calendar) + std::string(view.year_animal_open) +
-         std::string(AnimalOf(lunar_year, script, calendar)) + std::string(view.year_animal_close) +
-         std::string(view.year_suffix);
+  return YearNameOf(lunar_year, calendar) + std::string(calendar.year_animal_open) +
+         std::string(AnimalOf(lunar_year, script, calendar)) +
+         std::string(calendar.year_animal_close) + std::string(calendar.year_suffix);
 }
 
 std::string_view WeekdayName(std::chrono::weekday weekday, const CalendarView& calendar) {

@@ -60,20 +60,18 @@ unsigned Shown(sys_days day, const GridOptions& options) {
 // The words of a month's and a year's title: "2024年6月", "2024년 6월",
 // "Tháng 6/2024"; "2024年", "2024년", "Năm 2024".
 std::string MonthTitle(year_month month, bool with_year, const CalendarView& calendar) {
-  const CalendarView& view = calendar;
   const std::string y = std::to_string(static_cast<int>(month.year()));
-  const std::string m = std::string(view.month_word_before) +
+  const std::string m = std::string(calendar.month_word_before) +
                         std::to_string(static_cast<unsigned>(month.month())) +
-                        std::string(view.month_word_after);
+                        std::string(calendar.month_word_after);
   if (!with_year) return m;
-  return view.year_before_month ? y + std::string(view.year_then_month) + m
-                                : m + std::string(view.month_then_year) + y;
+  return calendar.year_before_month ? y + std::string(calendar.year_then_month) + m
+                                    : m + std::string(calendar.month_then_year) + y;
 }
 
 std::string YearTitle(std::chrono::year year, const CalendarView& calendar) {
-  const CalendarView& view = calendar;
-  return std::string(view.year_title_before) + std::to_string(static_cast<int>(year)) +
-         std::string(view.year_title_after);
+  return std::string(calendar.year_title_before) + std::to_string(static_cast<int>(year)) +
+         std::string(calendar.year_title_after);
 }
 
 std::string Title(year_month month, bool with_year, int width, Script script,
@@ -98,7 +96,7 @@ std::string Title(year_month month, bool with_year, int width, Script script,
 }
 
 Line WeekdayHeader(const GridOptions& options) {
-  const CalendarView& view = (*options.calendar);
+  const CalendarView& view = *options.calendar;
   std::string text = options.week_numbers ? std::string(view.week_heading) : "";
   for (unsigned i = 0; i < 7; ++i) {
     const std::string_view name =

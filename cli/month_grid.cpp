@@ -61,9 +61,9 @@ unsigned Shown(sys_days day, const GridOptions& options) {
 // "Tháng 6/2024"; "2024年", "2024년", "Năm 2024".
 std::string MonthTitle(year_month month, bool with_year, const CalendarView& calendar) {
   const std::string y = std::to_string(static_cast<int>(month.year()));
-  const std::string m = std::string(calendar.month_word_before) +
-                        std::to_string(static_cast<unsigned>(month.month())) +
-                        std::string(calendar.month_word_after);
+  std::string m = std::string(calendar.month_word_before) +
+                  std::to_string(static_cast<unsigned>(month.month())) +
+                  std::string(calendar.month_word_after);
   if (!with_year) return m;
   return calendar.year_before_month ? y + std::string(calendar.year_then_month) + m
                                     : m + std::string(calendar.month_then_year) + y;

@@ -51,12 +51,12 @@ std::string RangeText() {
 struct Writing {
   Script text = Script::Simplified;
   Script json = Script::Simplified;
-  CalendarChoice calendar = CalendarChoice::kChinese;
+  const CalendarView* calendar = &ChineseView();
 };
 
 int Day(sys_days day, const Arguments& arguments, Writing writing, Output& out) {
-  const DayFacts facts = FactsOf(day, writing.calendar);
-  const bool almanac = arguments.almanac && ViewOf(writing.calendar).china;
+  const DayFacts facts = FactsOf(day, *writing.calendar);
+  const bool almanac = arguments.almanac && writing.calendar->china;
   if (arguments.json) {
     const std::string json = DayJson(facts, writing.json);
     out.Json((almanac ? WithAlmanac(json, day) : json) + "\n");
@@ -84,7 +84,7 @@ std::string Ordinal(int n) {
 
 int LunarDay(const Arguments& arguments, Writing writing, Output& out) {
   const LunarDate& lunar = arguments.lunar;
-  const CalendarView& calendar = ViewOf(writing.calendar);
+  const CalendarView& calendar = *writing.calendar;
   if (const std::optional<sys_days> day = calendar.to_gregorian(lunar)) {
     return Day(*day, arguments, writing, out);
   }
@@ -113,7 +113,7 @@ year_month MonthAt(long index) {
 }
 
 // The days of the months, one JSON object a line, a day at a time.
-void WriteJson(long first, long last, Script script, CalendarChoice calendar, bool almanac,
+void WriteJson(long first, long last, Script script, const CalendarView& calendar, bool almanac,
                Output& out) {
   out.Json("[");
   bool any = false;
@@ -182,7 +182,7 @@ void WriteGrid(long first, long last, const Arguments& arguments, const Context&
   // A whole year in the compact layout keeps its grid to one screen: the
   // marked days are listed below it, a month a line.
   options.lists_below = arguments.whole_year && options.layout == Layout::kCompact;
-  options.almanac = arguments.almanac && ViewOf(options.calendar).china;
+  options.almanac = arguments.almanac && options.calendar->china;
   const Appearance appearance = AppearanceFor(arguments.color, context);
   if (arguments.whole_year) {
     const auto shown = static_cast<int>(std::min(per_row, count));
@@ -229,8 +229,8 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
       return Usage(out, "the months asked for go beyond the years 1 to 9999");
   }
   if (arguments.json) {
-    WriteJson(first, last, writing.json, writing.calendar,
-              arguments.almanac && ViewOf(writing.calendar).china, out);
+    WriteJson(first, last, writing.json, *writing.calendar,
+              arguments.almanac && writing.calendar->china, out);
     return 0;
   }
   if (arguments.ics) {
@@ -285,9 +285,10 @@ int Answer(const std::vector<std::string>& args, const Context& context, Output&
   const std::variant<Arguments, UsageError> parsed = ParseArguments(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) return Usage(out, error->message);
   const auto& arguments = std::get<Arguments>(parsed);
-  const Writing writing{.text = arguments.script.value_or(context.script),
-                        .json = arguments.script.value_or(Script::Simplified),
-                        .calendar = arguments.calendar.value_or(context.calendar)};
+  const Writing writing{
+      .text = arguments.script.value_or(context.script),
+      .json = arguments.script.value_or(Script::Simplified),
+      .calendar = arguments.calendar ? &ViewOf(*arguments.calendar) : context.calendar};
   if (!arguments.anniversaries.empty() || arguments.anniversary_file) {
     return Anniversaries(arguments, context, out);
   }

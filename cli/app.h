@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/calendar_view.h"
 #include "cli/layout.h"
 #include "nongli/calendar.h"
 
@@ -21,8 +22,8 @@ struct Context {
   bool terminal = false;                       // standard output is a terminal
   bool dumb_terminal = false;  // TERM unset, empty or "dumb": no escape sequences unless asked
   bool no_color = false;       // NO_COLOR set and not empty: no colours unless asked
-  Script script = Script::Simplified;                  // the locale's
-  CalendarChoice calendar = CalendarChoice::kChinese;  // the locale's
+  Script script = Script::Simplified;             // the locale's
+  const CalendarView* calendar = &ChineseView();  // the locale's
   // The time, for the stamp of iCalendar's events: SOURCE_DATE_EPOCH's
   // when it is set (the seconds since 1970, for files that stay the same
   // from run to run), else the clock's; none when the clock failed.

@@ -11,16 +11,75 @@ namespace nongli::cli {
 
 namespace {
 
+// The festivals in the order of korea::Festival and vietnam::Festival, as
+// iCalendar's UIDs name them.
+constexpr std::array<std::string_view, 11> kKoreanFestivalKeys = {
+    "seollal",  "daeboreum", "samjinnal", "buddhas-birthday", "dano",           "yudu",
+    "chilseok", "baekjung",  "chuseok",   "jungyang",         "seotdal-geumeum"};
+constexpr std::array<std::string_view, 13> kVietnameseFestivalKeys = {
+    "tet-nguyen-dan", "tet-nguyen-tieu",  "tet-han-thuc", "gio-to-hung-vuong", "phat-dan",
+    "tet-doan-ngo",   "that-tich",        "vu-lan",       "tet-trung-thu",     "tet-trung-cuu",
+    "tet-ha-nguyen",  "ong-cong-ong-tao", "tat-nien"};
+
+static_assert(std::size(KoreanCalendar::rules_type::kFestivals) == kKoreanFestivalKeys.size());
+static_assert(std::size(VietnameseCalendar::rules_type::kFestivals) ==
+              kVietnameseFestivalKeys.size());
+
+template <class Calendar, const auto& kKeys>
+std::optional<FestivalKey> FestivalKeyOn(std::chrono::sys_days day) {
+  if (const auto f = Calendar::FestivalOn(day)) {
+    return FestivalKey{kKeys[static_cast<std::size_t>(*f)],
+                       Calendar::FestivalName(*f, Script::Simplified)};
+  }
+  return std::nullopt;
+}
+
+// Korea's festivals in two syllables, for a cell.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kKoreanShort = {{
+    {"정월 대보름", "보름"},
+    {"부처님오신날", "석탄"},
+    {"섣달그믐", "그믐"},
+}};
+
+constexpr CalendarWords kChineseWords[2] = {
+    {"下个节日", "下个节气", "天后", "法定节假日", "调休", "调休上班", "年的放假安排尚未公布",
+     "农历", "农历", "节气", "节日", "大", "小", "天", "北京时间", "北京地方平时"},
+    {"下個節日", "下個節氣", "天後", "法定節假日", "調休", "調休上班", "年的放假安排尚未公佈",
+     "農曆", "農曆", "節氣", "節日", "大", "小", "天", "北京時間", "北京地方平時"},
+};
+// China's days off are not shown with Korea's or Vietnam's calendar.
+constexpr CalendarWords kKoreanWords = {
+    "다음 명절", "다음 절기", "일 후", "",     "",       "",   "",          "음력",
+    "음력",      "절기",      "명절",  "큰달", "작은달", "일", "한국 시간", "베이징 지방평시"};
+constexpr CalendarWords kVietnameseWords = {"Lễ tiếp theo",
+                                            "Tiết khí tiếp theo",
+                                            " ngày nữa",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "Âm lịch",
+                                            "Âm lịch",
+                                            "Tiết khí",
+                                            "Lễ tết",
+                                            "đủ",
+                                            "thiếu",
+                                            " ngày",
+                                            "giờ Việt Nam",
+                                            "giờ Việt Nam"};
+
 constexpr CalendarView Chinese() {
   CalendarView v = ViewOf<ChineseCalendar>(ChineseCalendar::kName, true);
   v.weekdays = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
   v.year_suffix = "年";
+  v.line_year_open = "年 ";
   v.weekday_letters = {"日", "一", "二", "三", "四", "五", "六"};
   v.week_heading = "周 ";
   v.month_word_after = "月";
   v.year_then_month = "年";
   v.year_title_after = "年";
   v.day_number_after = "日 ";
+  v.words = {kChineseWords[0], kChineseWords[1]};
   return v;
 }
 constexpr CalendarView Korean() {
@@ -28,12 +87,18 @@ constexpr CalendarView Korean() {
   v.weekdays = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
   v.month_day_space = " ";
   v.year_animal_open = "년 ";
+  v.line_year_open = v.year_animal_open;
   v.weekday_letters = {"일", "월", "화", "수", "목", "금", "토"};
   v.week_heading = "주 ";
   v.month_word_after = "월";
   v.year_then_month = "년 ";
   v.year_title_after = "년";
   v.day_number_after = "일 ";
+  v.short_festivals = kKoreanShort;
+  v.words = {kKoreanWords, kKoreanWords};
+  v.uid_key = "korea";
+  v.festival_key_on = FestivalKeyOn<KoreanCalendar, kKoreanFestivalKeys>;
+  v.in_year_word = "년 ";
   return v;
 }
 constexpr CalendarView Vietnamese() {
@@ -43,6 +108,8 @@ constexpr CalendarView Vietnamese() {
   v.month_day_space = " ";
   v.year_animal_open = " (";
   v.year_animal_close = ")";
+  v.line_year_open = v.year_animal_open;
+  v.line_year_close = v.year_animal_close;
   v.weekday_letters = {"CN", "T2", "T3", "T4", "T5", "T6", "T7"};
   v.week_heading = "Tu ";
   v.month_word_before = "Tháng ";
@@ -50,6 +117,12 @@ constexpr CalendarView Vietnamese() {
   v.month_then_year = "/";
   v.year_title_before = "Năm ";
   v.day_number_after = ": ";
+  v.numbered_cells = true;
+  v.words = {kVietnameseWords, kVietnameseWords};
+  v.uid_key = "vietnam";
+  v.festival_key_on = FestivalKeyOn<VietnameseCalendar, kVietnameseFestivalKeys>;
+  v.year_first_in_year = false;
+  v.in_year_word = " năm ";
   return v;
 }
 
@@ -61,5 +134,7 @@ constexpr std::array<CalendarView, 3> kViews = {Chinese(), Korean(), Vietnamese(
 const CalendarView& ViewOf(CalendarChoice choice) {
   return kViews[static_cast<std::size_t>(choice)];
 }
+
+const CalendarView& ChineseView() { return kViews[0]; }
 
 }  // namespace nongli::cli

@@ -6,13 +6,45 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "cli/arguments.h"
 #include "nongli/calendar.h"
 
 namespace nongli::cli {
+
+// The program's own words in the calendar's language, for one script.
+struct CalendarWords {
+  // A day's lines.
+  std::string_view next_festival;
+  std::string_view next_term;
+  std::string_view days_later;
+  std::string_view statutory;    // a holiday's statutory day off
+  std::string_view bridged;      // a day off bridged to it
+  std::string_view worked;       // a weekend day worked for it
+  std::string_view unpublished;  // after a year: its arrangement not yet published
+  // iCalendar's: the calendar's name (X-WR-CALNAME), and the words of
+  // Korea's and Vietnam's events (China's are written with its holidays').
+  std::string_view ics_calendar;
+  std::string_view ics_lunar;        // the category of months and days
+  std::string_view ics_terms;        // the category of the solar terms
+  std::string_view ics_festivals;    // the category of the festivals
+  std::string_view ics_long_month;   // a month of 30 days
+  std::string_view ics_short_month;  // of 29
+  std::string_view ics_days;         // after a count of days
+  std::string_view ics_local_time;   // the time at the calendar's meridian
+  std::string_view ics_mean_time;    // Beijing's mean time (Korea before 1912)
+};
+
+// A festival as iCalendar's UIDs name it, and its name.
+struct FestivalKey {
+  std::string_view key;
+  std::string_view name;
+};
 
 struct CalendarView {
   std::string_view name;  // "chinese", "korean", "vietnamese"
@@ -39,6 +71,9 @@ struct CalendarView {
   std::string_view year_animal_open{};  // 甲辰龙年: "" + "" + "年"; 갑진년 용
   std::string_view year_animal_close{};
   std::string_view year_suffix{};
+  // A year and its animal in a day's lines: 甲辰年 龙, 갑진년 용, Giáp Thìn (Rồng).
+  std::string_view line_year_open{};
+  std::string_view line_year_close{};
   // The grid's words: the weekdays' short names (Sunday first) and the
   // week numbers' heading; a month's title, "2024年6月", "2024년 6월",
   // "Tháng 6/2024" (the year before the month, with its word, or after it);
@@ -54,6 +89,27 @@ struct CalendarView {
   std::string_view year_title_before{};
   std::string_view year_title_after{};
   std::string_view day_number_after{};
+  // A Korean cell names its day as China's does (a festival, shortened as
+  // `short_festivals` gives, a term, a month); a Vietnamese cell has the
+  // number alone, and the first day of a month is listed with its month.
+  bool numbered_cells = false;
+  std::span<const std::pair<std::string_view, std::string_view>> short_festivals{};
+  // The program's words, simplified and traditional (the same words twice
+  // for a calendar of one script).
+  std::array<CalendarWords, 2> words{};
+  // iCalendar: the UIDs' first word ("korea", "vietnam"); the day's festival
+  // by its key; the offset of the calendar's days, in seconds, at s seconds
+  // since 1970; a lunar year and a month or date of it, 갑진년 정월 (the year
+  // first, then `in_year_word`), Tháng Giêng năm Giáp Thìn (after).
+  std::string_view uid_key{};
+  std::optional<FestivalKey> (*festival_key_on)(std::chrono::sys_days) = nullptr;
+  std::int64_t (*day_offset_at)(std::int64_t seconds) = nullptr;
+  bool year_first_in_year = true;
+  std::string_view in_year_word{};
+
+  [[nodiscard]] constexpr const CalendarWords& WordsIn(Script script) const {
+    return words[script == Script::Traditional ? 1 : 0];
+  }
 };
 
 // The view of a calendar type of the library.
@@ -86,10 +142,15 @@ constexpr CalendarView ViewOf(std::string_view name, bool china) {
   };
   v.year_name = [](int year, Script script) { return Calendar::YearName(year, script); };
   v.animal = [](int year, Script script) { return Calendar::ZodiacAnimal(year, script); };
+  v.day_offset_at = [](std::int64_t s) {
+    return Calendar::DayOffsetAt(std::chrono::sys_seconds{std::chrono::seconds{s}}).count();
+  };
   return v;
 }
 
 // The view of a calendar chosen by --calendar or the locale.
 [[nodiscard]] const CalendarView& ViewOf(CalendarChoice choice);
+// China's, the calendar shown when none is chosen.
+[[nodiscard]] const CalendarView& ChineseView();
 
 }  // namespace nongli::cli

@@ -12,18 +12,17 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-DayFacts FactsOf(sys_days day, CalendarChoice calendar) {
+DayFacts FactsOf(sys_days day, const CalendarView& calendar) {
   const year_month_day date{day};
-  const CalendarView& view = ViewOf(calendar);
-  const bool chinese = view.china;
+  const bool chinese = calendar.china;
   return DayFacts{
-      .calendar = calendar,
+      .calendar = &calendar,
       .date = date,
       .weekday = std::chrono::weekday{day},
-      .lunar = view.to_lunar(day),
-      .term = view.term_on(day),
+      .lunar = calendar.to_lunar(day),
+      .term = calendar.term_on(day),
       .festival = chinese ? LunarFestivalOn(day) : std::nullopt,
-      .festival_name = chinese ? std::nullopt : view.festival_name_on(day, Script::Simplified),
+      .festival_name = chinese ? std::nullopt : calendar.festival_name_on(day, Script::Simplified),
       .observance = chinese ? ObservanceOn(date) : std::nullopt,
       .star_sign = *StarSignOf(date),
       // China's days off and working days, with China's calendar alone.
@@ -41,63 +40,59 @@ std::optional<std::string_view> FestivalName(const DayFacts& facts, Script scrip
 
 std::optional<std::string_view> TermName(const DayFacts& facts, Script script) {
   if (!facts.term) return std::nullopt;
-  return ViewOf(facts.calendar).term_name(*facts.term, script);
+  return facts.calendar->term_name(*facts.term, script);
 }
 
-std::optional<TermDay> NextTerm(sys_days day, Script script, CalendarChoice calendar) {
+std::optional<TermDay> NextTerm(sys_days day, Script script, const CalendarView& calendar) {
   if (day < kFirstDay || day > kLastDay) return std::nullopt;
   for (int year = static_cast<int>(year_month_day{day}.year()); year <= kLastYear; ++year) {
     for (int term = 1; term <= kSolarTerms; ++term) {
-      const std::optional<sys_days> date = ViewOf(calendar).term_day(year, term);
-      if (date && *date > day)
-        return TermDay{term, ViewOf(calendar).term_name(term, script), *date};
+      const std::optional<sys_days> date = calendar.term_day(year, term);
+      if (date && *date > day) return TermDay{term, calendar.term_name(term, script), *date};
     }
   }
   return std::nullopt;
 }
 
-std::optional<FestivalDay> NextFestival(sys_days day, Script script, CalendarChoice calendar) {
+std::optional<FestivalDay> NextFestival(sys_days day, Script script, const CalendarView& calendar) {
   if (day < kFirstDay || day > kLastDay) return std::nullopt;
-  const CalendarView& view = ViewOf(calendar);
   for (sys_days next = day + days{1}; next <= kLastDay; next += days{1}) {
-    if (const auto name = view.festival_name_on(next, script)) return FestivalDay{*name, next};
+    if (const auto name = calendar.festival_name_on(next, script)) return FestivalDay{*name, next};
   }
   return std::nullopt;
 }
 
-std::string_view MonthName(const LunarDate& lunar, Script script, CalendarChoice calendar) {
-  return ViewOf(calendar).month_name(lunar.month, lunar.leap, script);
+std::string_view MonthName(const LunarDate& lunar, Script script, const CalendarView& calendar) {
+  return calendar.month_name(lunar.month, lunar.leap, script);
 }
 
-std::string DayName(const LunarDate& lunar, CalendarChoice calendar) {
-  return std::string(ViewOf(calendar).day_name(lunar.day, Script::Simplified));
+std::string DayName(const LunarDate& lunar, const CalendarView& calendar) {
+  return std::string(calendar.day_name(lunar.day, Script::Simplified));
 }
 
-std::string FullName(const LunarDate& lunar, Script script, CalendarChoice calendar) {
-  const CalendarView& view = ViewOf(calendar);
+std::string FullName(const LunarDate& lunar, Script script, const CalendarView& calendar) {
   const std::string month(MonthName(lunar, script, calendar));
   const std::string day = DayName(lunar, calendar);
-  const std::string space(view.month_day_space);
-  return view.day_before_month ? day + space + month : month + space + day;
+  const std::string space(calendar.month_day_space);
+  return calendar.day_before_month ? day + space + month : month + space + day;
 }
 
-std::string YearNameOf(int lunar_year, CalendarChoice calendar) {
-  return std::string(ViewOf(calendar).year_name(lunar_year, Script::Simplified));
+std::string YearNameOf(int lunar_year, const CalendarView& calendar) {
+  return std::string(calendar.year_name(lunar_year, Script::Simplified));
 }
 
-std::string_view AnimalOf(int lunar_year, Script script, CalendarChoice calendar) {
-  return ViewOf(calendar).animal(lunar_year, script);
+std::string_view AnimalOf(int lunar_year, Script script, const CalendarView& calendar) {
+  return calendar.animal(lunar_year, script);
 }
 
-std::string YearAndAnimal(int lunar_year, Script script, CalendarChoice calendar) {
-  const CalendarView& view = ViewOf(calendar);
-  return YearNameOf(lunar_year, calendar) + std::string(view.year_animal_open) +
-         std::string(AnimalOf(lunar_year, script, calendar)) + std::string(view.year_animal_close) +
-         std::string(view.year_suffix);
+std::string YearAndAnimal(int lunar_year, Script script, const CalendarView& calendar) {
+  return YearNameOf(lunar_year, calendar) + std::string(calendar.year_animal_open) +
+         std::string(AnimalOf(lunar_year, script, calendar)) +
+         std::string(calendar.year_animal_close) + std::string(calendar.year_suffix);
 }
 
-std::string_view WeekdayName(std::chrono::weekday weekday, CalendarChoice calendar) {
-  return ViewOf(calendar).weekdays[weekday.c_encoding()];
+std::string_view WeekdayName(std::chrono::weekday weekday, const CalendarView& calendar) {
+  return calendar.weekdays[weekday.c_encoding()];
 }
 
 }  // namespace nongli::cli

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/calendar_view.h"
 #include "nongli/calendar.h"
 #include "nongli/holidays.h"
 #include "nongli/iso_date.h"
@@ -26,7 +27,7 @@ struct FestivalDay {
 };
 
 struct DayFacts {
-  CalendarChoice calendar = CalendarChoice::kChinese;  // whose lunar date, term day and festival
+  const CalendarView* calendar = &ChineseView();  // whose lunar date, term day and festival
   std::chrono::year_month_day date{};
   std::chrono::weekday weekday{};
   std::optional<LunarDate> lunar;  // none outside the calendar's range
@@ -45,7 +46,7 @@ struct DayFacts {
 };
 
 [[nodiscard]] DayFacts FactsOf(std::chrono::sys_days day,
-                               CalendarChoice calendar = CalendarChoice::kChinese);
+                               const CalendarView& calendar = ChineseView());
 
 // The day's festival, named in `script` (China's) or in the calendar's
 // language.
@@ -58,33 +59,32 @@ struct DayFacts {
 // range.
 [[nodiscard]] std::optional<TermDay> NextTerm(std::chrono::sys_days day,
                                               Script script = Script::Simplified,
-                                              CalendarChoice calendar = CalendarChoice::kChinese);
-[[nodiscard]] std::optional<FestivalDay> NextFestival(
-    std::chrono::sys_days day, Script script = Script::Simplified,
-    CalendarChoice calendar = CalendarChoice::kChinese);
+                                              const CalendarView& calendar = ChineseView());
+[[nodiscard]] std::optional<FestivalDay> NextFestival(std::chrono::sys_days day,
+                                                      Script script = Script::Simplified,
+                                                      const CalendarView& calendar = ChineseView());
 
 // Names of a lunar date: "五月", "闰四月" (traditional "閏四月"); "初五";
 // "五月初五".  Korea's: "오월", "윤사월"; "5일"; "오월 5일".  Vietnam's: "Tháng
 // Năm", "Tháng Tư nhuận"; "mùng 5"; "mùng 5 Tháng Năm".
 [[nodiscard]] std::string_view MonthName(const LunarDate& lunar, Script script = Script::Simplified,
-                                         CalendarChoice calendar = CalendarChoice::kChinese);
+                                         const CalendarView& calendar = ChineseView());
 [[nodiscard]] std::string DayName(const LunarDate& lunar,
-                                  CalendarChoice calendar = CalendarChoice::kChinese);
+                                  const CalendarView& calendar = ChineseView());
 [[nodiscard]] std::string FullName(const LunarDate& lunar, Script script = Script::Simplified,
-                                   CalendarChoice calendar = CalendarChoice::kChinese);
+                                   const CalendarView& calendar = ChineseView());
 
 // The lunar year's stem and branch: "甲辰", "갑진", "Giáp Thìn"; its animal:
 // "龙" (traditional "龍"), "용", "Rồng"; both: "甲辰龙年" (traditional
 // "甲辰龍年"), "갑진년 용", "Giáp Thìn (Rồng)".
-[[nodiscard]] std::string YearNameOf(int lunar_year,
-                                     CalendarChoice calendar = CalendarChoice::kChinese);
+[[nodiscard]] std::string YearNameOf(int lunar_year, const CalendarView& calendar = ChineseView());
 [[nodiscard]] std::string_view AnimalOf(int lunar_year, Script script,
-                                        CalendarChoice calendar = CalendarChoice::kChinese);
+                                        const CalendarView& calendar = ChineseView());
 [[nodiscard]] std::string YearAndAnimal(int lunar_year, Script script,
-                                        CalendarChoice calendar = CalendarChoice::kChinese);
+                                        const CalendarView& calendar = ChineseView());
 
 // "星期一" ... "星期日"; "월요일"; "Thứ Hai".
 [[nodiscard]] std::string_view WeekdayName(std::chrono::weekday weekday,
-                                           CalendarChoice calendar = CalendarChoice::kChinese);
+                                           const CalendarView& calendar = ChineseView());
 
 }  // namespace nongli::cli

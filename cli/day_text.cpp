@@ -5,25 +5,6 @@ namespace nongli::cli {
 
 namespace {
 
-struct Words {
-  std::string_view next_festival;
-  std::string_view next_term;
-  std::string_view days_later;
-  std::string_view statutory;    // a holiday's statutory day off
-  std::string_view bridged;      // a day off bridged to it
-  std::string_view worked;       // a weekend day worked for it
-  std::string_view unpublished;  // after a year: its arrangement not yet published
-};
-
-// The program's own words, in each script, and in Korean and Vietnamese
-// (China's days off are not shown with Korea's or Vietnam's calendar).
-constexpr Words kWords[4] = {
-    {"下个节日", "下个节气", "天后", "法定节假日", "调休", "调休上班", "年的放假安排尚未公布"},
-    {"下個節日", "下個節氣", "天後", "法定節假日", "調休", "調休上班", "年的放假安排尚未公佈"},
-    {"다음 명절", "다음 절기", "일 후", "", "", "", ""},
-    {"Lễ tiếp theo", "Tiết khí tiếp theo", " ngày nữa", "", "", "", ""},
-};
-
 std::string Coming(std::string_view label, std::string_view name, std::chrono::sys_days date,
                    std::chrono::sys_days from, std::string_view later) {
   return std::string(label) + " " + std::string(name) + " " +
@@ -34,24 +15,15 @@ std::string Coming(std::string_view label, std::string_view name, std::chrono::s
 }  // namespace
 
 std::string DayLines(const DayFacts& facts, Script script) {
-  const CalendarChoice calendar = facts.calendar;
-  const std::size_t language = calendar == CalendarChoice::kKorean       ? 2
-                               : calendar == CalendarChoice::kVietnamese ? 3
-                               : script == Script::Traditional           ? 1
-                                                                         : 0;
-  const Words& words = kWords[language];
+  const CalendarView& calendar = *facts.calendar;
+  const CalendarWords& words = calendar.WordsIn(script);
   const std::chrono::sys_days day{facts.date};
   std::string text = IsoDate(facts.date) + " " + std::string(WeekdayName(facts.weekday, calendar));
   if (facts.lunar) {
     const int year = facts.lunar->year;
-    if (ViewOf(calendar).china) {
-      text += " " + std::string(YearName(year)) + "年 " +
-              std::string(ZodiacAnimal(YearBranch(year), script)) + " " +
-              FullName(*facts.lunar, script);
-    } else {
-      text += " " + YearAndAnimal(year, script, calendar) + " " +
-              FullName(*facts.lunar, script, calendar);
-    }
+    text += " " + YearNameOf(year, calendar) + std::string(calendar.line_year_open) +
+            std::string(AnimalOf(year, script, calendar)) + std::string(calendar.line_year_close) +
+            " " + FullName(*facts.lunar, script, calendar);
   }
   if (const auto festival = FestivalName(facts, script)) text += " " + std::string(*festival);
   if (const auto term = TermName(facts, script)) text += " " + std::string(*term);
@@ -69,7 +41,7 @@ std::string DayLines(const DayFacts& facts, Script script) {
   } else if (facts.working_weekend) {
     text += "班 " + std::string(Name(*facts.working_weekend, script)) + "（" +
             std::string(words.worked) + "）\n";
-  } else if (ViewOf(calendar).china && !facts.notice_published && year >= kLawFirstYear &&
+  } else if (calendar.china && !facts.notice_published && year >= kLawFirstYear &&
              year <= kLawLastYear) {
     text += unpublished + "\n";
   }

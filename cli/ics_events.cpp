@@ -9,10 +9,6 @@
 #include "cli/day_facts.h"
 #include "cli/holiday_table.h"
 #include "nongli/holidays.h"
-#include "nongli/korea.h"
-#include "nongli/korea_terms.h"
-#include "nongli/vietnam.h"
-#include "nongli/vietnam_terms.h"
 
 namespace nongli::cli {
 
@@ -22,7 +18,6 @@ using std::chrono::sys_days;
 using std::chrono::sys_seconds;
 
 struct Words {
-  std::string_view calendar;     // the calendar's name
   std::string_view lunar;        // the category of months and days
   std::string_view terms;        // the category of the solar terms
   std::string_view festivals;    // the category of the festivals
@@ -43,9 +38,9 @@ struct Words {
 
 // The program's own words, in each script.
 constexpr std::array<Words, 2> kWords = {{
-    {"农历", "农历", "节气", "节日", "大", "小", "天", "北京时间", "北京地方平时", "节假日", "放假",
+    {"农历", "节气", "节日", "大", "小", "天", "北京时间", "北京地方平时", "节假日", "放假",
      "调休上班", "、", "至", "法定假日", "全国年节及纪念日放假办法", "年的放假安排尚未公布"},
-    {"農曆", "農曆", "節氣", "節日", "大", "小", "天", "北京時間", "北京地方平時", "節假日", "放假",
+    {"農曆", "節氣", "節日", "大", "小", "天", "北京時間", "北京地方平時", "節假日", "放假",
      "調休上班", "、", "至", "法定假日", "全國年節及紀念日放假辦法", "年的放假安排尚未公佈"},
 }};
 
@@ -198,100 +193,12 @@ ical::Event LawDayEvent(sys_days day, Holiday holiday, const Words& words, Scrip
 // instants, their days at the calendar's meridian) and festivals, in their
 // own language; no public holidays (the data's are China's).
 
-struct RegionalWords {
-  std::string_view key;          // the UIDs' first word
-  std::string_view calendar;     // the calendar's name
-  std::string_view lunar;        // the category of months and days
-  std::string_view terms;        // the category of the solar terms
-  std::string_view festivals;    // the category of the festivals
-  std::string_view long_month;   // a month of 30 days
-  std::string_view short_month;  // of 29
-  std::string_view days;         // after a count of days
-  std::string_view local_time;   // the time at the calendar's meridian
-  std::string_view mean_time;    // Beijing's mean time (Korea before 1912)
-};
-
-constexpr RegionalWords kKoreanWords = {"korea", "음력",   "음력", "절기",      "명절",
-                                        "큰달",  "작은달", "일",   "한국 시간", "베이징 지방평시"};
-constexpr RegionalWords kVietnameseWords = {"vietnam",      "Âm lịch",     "Âm lịch", "Tiết khí",
-                                            "Lễ tết",       "đủ",          "thiếu",   " ngày",
-                                            "giờ Việt Nam", "giờ Việt Nam"};
-
-// The festivals in the order of korea::Festival and vietnam::Festival, as
-// UIDs name them.
-constexpr std::array<std::string_view, 11> kKoreanFestivalKeys = {
-    "seollal",  "daeboreum", "samjinnal", "buddhas-birthday", "dano",           "yudu",
-    "chilseok", "baekjung",  "chuseok",   "jungyang",         "seotdal-geumeum"};
-constexpr std::array<std::string_view, 13> kVietnameseFestivalKeys = {
-    "tet-nguyen-dan", "tet-nguyen-tieu",  "tet-han-thuc", "gio-to-hung-vuong", "phat-dan",
-    "tet-doan-ngo",   "that-tich",        "vu-lan",       "tet-trung-thu",     "tet-trung-cuu",
-    "tet-ha-nguyen",  "ong-cong-ong-tao", "tat-nien"};
-
-// The calendar's own pieces: its lunar date, term day, festival (its key and
-// name), month length and meridian.
-struct Regional {
-  const RegionalWords& words;
-  CalendarChoice calendar;
-  std::optional<LunarDate> (*to_lunar)(sys_days);
-  std::optional<int> (*term_on)(std::chrono::year_month_day);
-  std::optional<int> (*month_length)(int, int, bool);
-  std::optional<std::string_view> (*term_name)(int);
-  std::optional<std::pair<std::string_view, std::string_view>> (*festival_on)(sys_days);
-  std::int64_t (*offset_at)(std::int64_t);
-};
-
-std::optional<std::pair<std::string_view, std::string_view>> KoreanFestivalOn(sys_days day) {
-  if (const std::optional<korea::Festival> f = korea::FestivalOn(day)) {
-    return std::pair{kKoreanFestivalKeys[static_cast<std::size_t>(*f)], korea::FestivalName(*f)};
-  }
-  return std::nullopt;
-}
-
-std::optional<std::pair<std::string_view, std::string_view>> VietnameseFestivalOn(sys_days day) {
-  if (const std::optional<vietnam::Festival> f = vietnam::FestivalOn(day)) {
-    return std::pair{kVietnameseFestivalKeys[static_cast<std::size_t>(*f)],
-                     vietnam::FestivalName(*f)};
-  }
-  return std::nullopt;
-}
-
-static_assert(std::size(KoreanCalendar::rules_type::kFestivals) == kKoreanFestivalKeys.size());
-static_assert(std::size(VietnameseCalendar::rules_type::kFestivals) ==
-              kVietnameseFestivalKeys.size());
-
-// The offset of a calendar's days at s seconds since 1970, as the calendar
-// type gives it.
-template <class Calendar>
-std::int64_t OffsetAt(std::int64_t s) {
-  return Calendar::DayOffsetAt(std::chrono::sys_seconds{std::chrono::seconds{s}}).count();
-}
-
-Regional RegionalOf(CalendarChoice calendar) {
-  if (calendar == CalendarChoice::kKorean) {
-    return {kKoreanWords,
-            calendar,
-            [](sys_days day) { return korea::ToLunar(day); },
-            [](std::chrono::year_month_day date) { return korea::SolarTermOn(date); },
-            korea::LunarMonthLength,
-            korea::SolarTermName,
-            KoreanFestivalOn,
-            OffsetAt<KoreanCalendar>};
-  }
-  return {kVietnameseWords,
-          calendar,
-          [](sys_days day) { return vietnam::ToLunar(day); },
-          [](std::chrono::year_month_day date) { return vietnam::SolarTermOn(date); },
-          vietnam::LunarMonthLength,
-          vietnam::SolarTermName,
-          VietnameseFestivalOn,
-          OffsetAt<VietnameseCalendar>};
-}
-
 // A lunar year and a month or date of it, as the calendar writes them:
 // 갑진년 정월, Tháng Giêng năm Giáp Thìn.
-std::string InYear(int lunar_year, const std::string& what, CalendarChoice calendar) {
-  if (calendar == CalendarChoice::kKorean) return YearNameOf(lunar_year, calendar) + "년 " + what;
-  return what + " năm " + YearNameOf(lunar_year, calendar);
+std::string InYear(int lunar_year, const std::string& what, const CalendarView& calendar) {
+  const std::string year = YearNameOf(lunar_year, calendar);
+  const std::string word(calendar.in_year_word);
+  return calendar.year_first_in_year ? year + word + what : what + word + year;
 }
 
 // UTC+9, UTC+8:30, UTC+7:45:40.
@@ -302,59 +209,58 @@ std::string UtcOffset(std::int64_t seconds) {
   return text;
 }
 
-std::string RegionalUid(const Regional& regional, const std::string& rest) {
-  return std::string(regional.words.key) + "-" + rest + "@nongli";
+std::string RegionalUid(const CalendarView& calendar, const std::string& rest) {
+  return std::string(calendar.uid_key) + "-" + rest + "@nongli";
 }
 
 std::vector<ical::Event> RegionalEventsOn(sys_days day, const IcsOptions& options) {
   std::vector<ical::Event> events;
-  const Regional regional = RegionalOf(options.calendar);
-  const RegionalWords& words = regional.words;
-  const CalendarChoice calendar = options.calendar;
-  const std::optional<LunarDate> lunar = regional.to_lunar(day);
+  const CalendarView& calendar = *options.calendar;
+  const CalendarWords& words = calendar.WordsIn(options.script);
+  const std::optional<LunarDate> lunar = calendar.to_lunar(day);
   if (!lunar) return events;
   const std::string month(MonthName(*lunar, options.script, calendar));
   if (lunar->day == 1) {
     ical::Event event =
-        OneDay(RegionalUid(regional, "month-" + std::to_string(lunar->year) + "-" +
+        OneDay(RegionalUid(calendar, "month-" + std::to_string(lunar->year) + "-" +
                                          Two(lunar->month) + (lunar->leap ? "-leap" : "")),
                day, InYear(lunar->year, month, calendar));
-    const int length = regional.month_length(lunar->year, lunar->month, lunar->leap).value_or(0);
+    const int length = calendar.month_length(lunar->year, lunar->month, lunar->leap).value_or(0);
     event.description = YearAndAnimal(lunar->year, options.script, calendar) + " " +
                         FullName(*lunar, options.script, calendar) + "\n" + month + " " +
-                        std::string(length == 30 ? words.long_month : words.short_month) + " " +
-                        std::to_string(length) + std::string(words.days);
-    event.categories = {std::string(words.lunar)};
+                        std::string(length == 30 ? words.ics_long_month : words.ics_short_month) +
+                        " " + std::to_string(length) + std::string(words.ics_days);
+    event.categories = {std::string(words.ics_lunar)};
     events.push_back(std::move(event));
   } else if (options.daily_notes) {
     ical::Event note =
-        OneDay(RegionalUid(regional, "day-" + IsoDate(std::chrono::year_month_day{day})), day,
+        OneDay(RegionalUid(calendar, "day-" + IsoDate(std::chrono::year_month_day{day})), day,
                FullName(*lunar, options.script, calendar));
-    note.categories = {std::string(words.lunar)};
+    note.categories = {std::string(words.ics_lunar)};
     events.push_back(std::move(note));
   }
-  if (const std::optional<int> term = regional.term_on(std::chrono::year_month_day{day})) {
+  if (const std::optional<int> term = calendar.term_on(day)) {
     const int year = static_cast<int>(std::chrono::year_month_day{day}.year());
     ical::Event event =
-        OneDay(RegionalUid(regional, "term-" + std::to_string(year) + "-" + Two(*term)), day,
-               std::string(regional.term_name(*term).value_or("")));
+        OneDay(RegionalUid(calendar, "term-" + std::to_string(year) + "-" + Two(*term)), day,
+               std::string(calendar.term_name(*term, Script::Simplified)));
     if (const std::optional<sys_seconds> instant = SolarTermInstant(year, *term)) {
-      const std::int64_t offset = regional.offset_at(instant->time_since_epoch().count());
+      const std::int64_t offset = calendar.day_offset_at(instant->time_since_epoch().count());
       const bool beijing = offset == 7 * 3600 + 45 * 60 + 40;
       event.description = DateAndTime(*instant) + " UTC\n" +
-                          std::string(beijing ? words.mean_time : words.local_time) + " " +
+                          std::string(beijing ? words.ics_mean_time : words.ics_local_time) + " " +
                           DateAndTime(*instant + std::chrono::seconds{offset}) + " (" +
                           UtcOffset(offset) + ")";
     }
-    event.categories = {std::string(words.terms)};
+    event.categories = {std::string(words.ics_terms)};
     events.push_back(std::move(event));
   }
-  if (const auto festival = regional.festival_on(day)) {
-    ical::Event event = OneDay(RegionalUid(regional, "festival-" + std::to_string(lunar->year) +
-                                                         "-" + std::string(festival->first)),
-                               day, std::string(festival->second));
+  if (const auto festival = calendar.festival_key_on(day)) {
+    ical::Event event = OneDay(RegionalUid(calendar, "festival-" + std::to_string(lunar->year) +
+                                                         "-" + std::string(festival->key)),
+                               day, std::string(festival->name));
     event.description = InYear(lunar->year, FullName(*lunar, options.script, calendar), calendar);
-    event.categories = {std::string(words.festivals)};
+    event.categories = {std::string(words.ics_festivals)};
     events.push_back(std::move(event));
   }
   return events;
@@ -363,7 +269,7 @@ std::vector<ical::Event> RegionalEventsOn(sys_days day, const IcsOptions& option
 }  // namespace
 
 std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_days from) {
-  if (!ViewOf(options.calendar).china) return RegionalEventsOn(day, options);
+  if (!options.calendar->china) return RegionalEventsOn(day, options);
   std::vector<ical::Event> events;
   const std::optional<LunarDate> lunar = ToLunar(day);
   if (!lunar) return events;
@@ -397,15 +303,7 @@ std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_d
 }
 
 std::string_view IcsCalendarName(const IcsOptions& options) {
-  switch (options.calendar) {
-    case CalendarChoice::kKorean:
-      return kKoreanWords.calendar;
-    case CalendarChoice::kVietnamese:
-      return kVietnameseWords.calendar;
-    case CalendarChoice::kChinese:
-      break;
-  }
-  return WordsOf(options.script).calendar;
+  return options.calendar->WordsIn(options.script).ics_calendar;
 }
 
 }  // namespace nongli::cli

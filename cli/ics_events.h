@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/calendar_view.h"
 #include "cli/icalendar.h"
 #include "nongli/calendar.h"
 
@@ -39,8 +40,8 @@ namespace nongli::cli {
 
 struct IcsOptions {
   Script script = Script::Simplified;
-  bool daily_notes = false;  // the lunar date of each day but a month's first
-  CalendarChoice calendar = CalendarChoice::kChinese;  // whose months, terms and festivals
+  bool daily_notes = false;                       // the lunar date of each day but a month's first
+  const CalendarView* calendar = &ChineseView();  // whose months, terms and festivals
 };
 
 // The events that begin on a day, in a fixed order: its lunar month, its

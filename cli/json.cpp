@@ -37,7 +37,7 @@ std::string JsonString(std::string_view utf8) {
 
 std::string DayJson(const DayFacts& facts, Script script) {
   const std::optional<LunarDate>& lunar = facts.lunar;
-  const CalendarChoice calendar = facts.calendar;
+  const CalendarView& calendar = *facts.calendar;
   const std::chrono::sys_days day{facts.date};
   std::string json = "{\"date\":" + JsonString(IsoDate(facts.date));
   json += ",\"weekday\":" + std::to_string(facts.weekday.iso_encoding());
@@ -89,8 +89,7 @@ std::string DayJson(const DayFacts& facts, Script script) {
               R"(,"off":false,"statutory":false})";
   }
   json += ",\"holiday\":" + holiday;
-  json += ",\"holiday_notice\":" +
-          (ViewOf(facts.calendar).china ? Bool(facts.notice_published) : "null");
+  json += ",\"holiday_notice\":" + (facts.calendar->china ? Bool(facts.notice_published) : "null");
   return json + "}";
 }
 

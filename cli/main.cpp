@@ -132,7 +132,7 @@ int Main(int argc, char** argv) {
       .dumb_terminal = set("TERM").empty() || set("TERM") == "dumb",
       .no_color = !set("NO_COLOR").empty(),
       .script = nongli::cli::ScriptOf(locale, text.Codeset()),
-      .calendar = nongli::cli::CalendarOf(locale),
+      .calendar = &nongli::cli::ViewOf(nongli::cli::CalendarOf(locale)),
       .now = Now(),
       .source_date_epoch = std::getenv("SOURCE_DATE_EPOCH") != nullptr
                                ? std::optional<std::string>(std::getenv("SOURCE_DATE_EPOCH"))

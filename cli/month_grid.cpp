@@ -59,25 +59,23 @@ unsigned Shown(sys_days day, const GridOptions& options) {
 // without the animals, else without the lunar years.
 // The words of a month's and a year's title: "2024年6月", "2024년 6월",
 // "Tháng 6/2024"; "2024年", "2024년", "Năm 2024".
-std::string MonthTitle(year_month month, bool with_year, CalendarChoice calendar) {
-  const CalendarView& view = ViewOf(calendar);
+std::string MonthTitle(year_month month, bool with_year, const CalendarView& calendar) {
   const std::string y = std::to_string(static_cast<int>(month.year()));
-  const std::string m = std::string(view.month_word_before) +
-                        std::to_string(static_cast<unsigned>(month.month())) +
-                        std::string(view.month_word_after);
+  std::string m = std::string(calendar.month_word_before) +
+                  std::to_string(static_cast<unsigned>(month.month())) +
+                  std::string(calendar.month_word_after);
   if (!with_year) return m;
-  return view.year_before_month ? y + std::string(view.year_then_month) + m
-                                : m + std::string(view.month_then_year) + y;
+  return calendar.year_before_month ? y + std::string(calendar.year_then_month) + m
+                                    : m + std::string(calendar.month_then_year) + y;
 }
 
-std::string YearTitle(std::chrono::year year, CalendarChoice calendar) {
-  const CalendarView& view = ViewOf(calendar);
-  return std::string(view.year_title_before) + std::to_string(static_cast<int>(year)) +
-         std::string(view.year_title_after);
+std::string YearTitle(std::chrono::year year, const CalendarView& calendar) {
+  return std::string(calendar.year_title_before) + std::to_string(static_cast<int>(year)) +
+         std::string(calendar.year_title_after);
 }
 
 std::string Title(year_month month, bool with_year, int width, Script script,
-                  CalendarChoice calendar) {
+                  const CalendarView& calendar) {
   std::string title = MonthTitle(month, with_year, calendar);
   std::vector<int> lunar_years;
   for (const sys_days day : {sys_days{month / 1}, sys_days{month / std::chrono::last}}) {
@@ -98,7 +96,7 @@ std::string Title(year_month month, bool with_year, int width, Script script,
 }
 
 Line WeekdayHeader(const GridOptions& options) {
-  const CalendarView& view = ViewOf(options.calendar);
+  const CalendarView& view = *options.calendar;
   std::string text = options.week_numbers ? std::string(view.week_heading) : "";
   for (unsigned i = 0; i < 7; ++i) {
     const std::string_view name =
@@ -114,8 +112,8 @@ Line WeekdayHeader(const GridOptions& options) {
 }
 
 // A day's number in the wide layout's list: "10日 ", "10일 ", "10: ".
-std::string DayPrefix(unsigned day, CalendarChoice calendar) {
-  return std::to_string(day) + std::string(ViewOf(calendar).day_number_after);
+std::string DayPrefix(unsigned day, const CalendarView& calendar) {
+  return std::to_string(day) + std::string(calendar.day_number_after);
 }
 
 // The list under a month: each entry a day's number and what it has.
@@ -132,15 +130,15 @@ void WideEntries(const DayFacts& facts, const std::string& day, Script script,
   if (festival) entries.push_back({day + std::string(*festival), Style::kFestival});
   if (facts.term) {
     const std::string month_begins = facts.lunar->day == 1 && !festival
-                                         ? " " + FullName(*facts.lunar, script, facts.calendar)
+                                         ? " " + FullName(*facts.lunar, script, *facts.calendar)
                                          : "";
     entries.push_back({day + std::string(*TermName(facts, script)) + month_begins, Style::kTerm});
   }
   // A Vietnamese cell shows a number alone: the first day of a month is
   // listed with its month.
-  if (facts.calendar == CalendarChoice::kVietnamese && facts.lunar && facts.lunar->day == 1 &&
-      !festival && !facts.term) {
-    entries.push_back({day + FullName(*facts.lunar, script, facts.calendar), Style::kPlain});
+  if (facts.calendar->numbered_cells && facts.lunar && facts.lunar->day == 1 && !festival &&
+      !facts.term) {
+    entries.push_back({day + FullName(*facts.lunar, script, *facts.calendar), Style::kPlain});
   }
 }
 
@@ -160,7 +158,7 @@ std::optional<Entry> CompactEntry(const DayFacts& facts, const std::string& day,
     if (style == Style::kPlain) style = Style::kTerm;
   }
   if (facts.lunar->day == 1 && !festival) {
-    text += " " + FullName(*facts.lunar, script, facts.calendar);
+    text += " " + FullName(*facts.lunar, script, *facts.calendar);
   }
   if (text == day) return std::nullopt;
   return Entry{text, style};
@@ -173,13 +171,6 @@ std::string FourColumns(std::string text) {
   return text;
 }
 
-// Korea's festivals in two syllables, for a cell.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kKoreanShort = {{
-    {"정월 대보름", "보름"},
-    {"부처님오신날", "석탄"},
-    {"섣달그믐", "그믐"},
-}};
-
 // A cell of Korea's or Vietnam's calendar: Korea's as China's (a festival's
 // first two syllables, a term, a month's name, else the day), in Hangul with
 // the day as a number; Vietnam's the day as a number (1/8 on the first of the
@@ -189,16 +180,16 @@ std::optional<DayLabel> OtherLabelOf(const DayFacts& facts, Script script) {
   const std::optional<std::string_view> festival = FestivalName(facts, script);
   const Style style = festival ? Style::kFestival : facts.term ? Style::kTerm : Style::kPlain;
   std::string text;
-  if (facts.calendar == CalendarChoice::kKorean) {
+  if (!facts.calendar->numbered_cells) {
     if (festival) {
       text = FirstCharacters(*festival, 2);
-      for (const auto& [name, short_name] : kKoreanShort) {
+      for (const auto& [name, short_name] : facts.calendar->short_festivals) {
         if (*festival == name) text = short_name;
       }
     } else if (facts.term) {
       text = *TermName(facts, script);
     } else if (lunar.day == 1) {
-      text = FirstCharacters(MonthName(lunar, script, facts.calendar), 2);
+      text = FirstCharacters(MonthName(lunar, script, *facts.calendar), 2);
     } else {
       text = Number(static_cast<unsigned>(lunar.day), " %2u");
     }
@@ -249,7 +240,7 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
   const auto length = static_cast<unsigned>((month / std::chrono::last).day());
   for (unsigned d = 0; d < length; ++d) {
     const sys_days date = sys_days{month / 1} + days{d};
-    const DayFacts facts = FactsOf(date, options.calendar);
+    const DayFacts facts = FactsOf(date, *options.calendar);
     const unsigned shown = Shown(date, options);
     std::optional<Entry> entry = CompactEntry(facts, std::to_string(shown), options.script);
     const std::optional<Span> mark = HolidayMark(facts);
@@ -280,7 +271,7 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
 // compact month.
 void NoteUnpublished(year_month month, const GridOptions& options, std::vector<Span>& legend) {
   const int year = static_cast<int>(month.year());
-  if (!ViewOf(options.calendar).china || year < kLawFirstYear || year > kLawLastYear ||
+  if (!options.calendar->china || year < kLawFirstYear || year > kLawLastYear ||
       HolidayYearPublished(Holidays(), year)) {
     return;
   }
@@ -304,7 +295,7 @@ int MonthsPerRow(int columns, const GridOptions& options) {
 
 std::optional<DayLabel> LabelOf(const DayFacts& facts, Script script) {
   if (!facts.lunar) return std::nullopt;
-  if (!ViewOf(facts.calendar).china) return OtherLabelOf(facts, script);
+  if (!facts.calendar->china) return OtherLabelOf(facts, script);
   if (facts.festival) {
     return DayLabel{FirstCharacters(Name(*facts.festival, script), 2), Style::kFestival};
   }
@@ -346,7 +337,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
   const int width = MonthWidth(options);
   Block block{width, {}};
   block.lines.push_back(
-      Centered(Title(month, with_year, width, options.script, options.calendar), width));
+      Centered(Title(month, with_year, width, options.script, *options.calendar), width));
   block.lines.push_back(WeekdayHeader(options));
 
   const sys_days first{month / 1};
@@ -378,7 +369,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
         continue;
       }
       const sys_days date = first + days{cell - offset};
-      const DayFacts facts = FactsOf(date, options.calendar);
+      const DayFacts facts = FactsOf(date, *options.calendar);
       const Style today = options.today == date ? Style::kToday : Style::kPlain;
       const unsigned shown = Shown(date, options);
       const std::optional<Span> mark = HolidayMark(facts);
@@ -401,15 +392,15 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
       const std::optional<DayLabel> label = LabelOf(facts, options.script);
       labels.push_back(label ? Span{label->text, label->style | today} : Span{"    ", today});
       std::vector<Entry> entries;
-      WideEntries(facts,
-                  options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar),
-                  options.script, entries);
+      WideEntries(
+          facts, options.julian ? std::to_string(shown) + " " : DayPrefix(shown, *options.calendar),
+          options.script, entries);
       for (Entry& entry : entries) legend.push_back({std::move(entry.text), entry.style});
       if (options.almanac) {
         for (const std::string& start : AlmanacStarts(date)) {
-          legend.push_back(
-              {(options.julian ? std::to_string(shown) + " " : DayPrefix(shown, options.calendar)) +
-               start});
+          legend.push_back({(options.julian ? std::to_string(shown) + " "
+                                            : DayPrefix(shown, *options.calendar)) +
+                            start});
         }
       }
       // Numbered in the year, the cell has no room for the mark: listed.
@@ -429,7 +420,7 @@ Block MonthBlock(year_month month, bool with_year, int weeks, bool lunar_rows,
 }
 
 std::vector<Line> MonthListLines(year_month month, int width, const GridOptions& options) {
-  std::vector<Span> entries{{MonthTitle(month, false, options.calendar)}};
+  std::vector<Span> entries{{MonthTitle(month, false, *options.calendar)}};
   for (Span& entry : CompactEntries(month, options)) entries.push_back(std::move(entry));
   NoteUnpublished(month, options, entries);
   return Wrap(entries, width, 2);
@@ -437,7 +428,7 @@ std::vector<Line> MonthListLines(year_month month, int width, const GridOptions&
 
 std::vector<Line> YearTitleLines(std::chrono::year year, int per_row, const GridOptions& options) {
   const int width = per_row * (MonthWidth(options) + kMonthGap) - kMonthGap;
-  return {Centered(YearTitle(year, options.calendar), width), Line{}};
+  return {Centered(YearTitle(year, *options.calendar), width), Line{}};
 }
 
 std::vector<Line> MonthRowLines(const std::vector<year_month>& months, bool whole_year,

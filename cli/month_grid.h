@@ -27,8 +27,8 @@ struct GridOptions {
   std::chrono::weekday first_weekday = std::chrono::Monday;
   std::optional<std::chrono::sys_days> today;  // the day highlighted
   Script script = Script::Simplified;
-  CalendarChoice calendar = CalendarChoice::kChinese;  // whose lunar days and names
-  bool julian = false;                                 // days numbered in their year, 1 to 366
+  const CalendarView* calendar = &ChineseView();  // whose lunar days and names
+  bool julian = false;                            // days numbered in their year, 1 to 366
   bool week_numbers = false;  // ISO 8601's from Monday; from Sunday, week 1 holds 1 January
   Layout layout = Layout::kWide;
   // Compact only: the lists of marked days go below the whole grid

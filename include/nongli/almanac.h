@@ -60,12 +60,39 @@ inline constexpr std::array<std::string_view, kPentads> kPentadNames = {
 // The day of term 1..24 of a Gregorian year of the data, 1899..2200 (the
 // almanac's first days of 1900 lie in 1899's last term): the civil day of
 // its instant at the meridian of its time, or the published one.
-constexpr std::chrono::sys_days AlmanacTermDay(int year, int term) noexcept {
-  if (const data::PublishedTermDay* p = PublishedTermDayOf(year, term)) {
-    return std::chrono::sys_days{std::chrono::days{p->day}};
+constexpr std::chrono::seconds MeridianOf(int year) noexcept {
+  return year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
+}
+
+// Every term's day of the data, worked out once, at compile time, from the
+// instants and the published days: a query reads its day instead of
+// decoding the instant again.  Days since 1970-01-01.
+inline constexpr int kTermYears = kLastYear - kYearBase + 1;
+struct TermDays {
+  std::array<std::int32_t, static_cast<std::size_t>(kTermYears * kSolarTerms)> day{};
+};
+constexpr TermDays MakeTermDays() noexcept {
+  TermDays table;
+  for (int y = 0; y < kTermYears; ++y) {
+    const int year = kYearBase + y;
+    const std::chrono::seconds offset = MeridianOf(year);
+    for (int term = 1; term <= kSolarTerms; ++term) {
+      table.day[static_cast<std::size_t>(y * kSolarTerms + term - 1)] = static_cast<std::int32_t>(
+          std::chrono::floor<std::chrono::days>(TermInstantAt(year, term) + offset)
+              .time_since_epoch()
+              .count());
+    }
   }
-  const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
-  return std::chrono::floor<std::chrono::days>(TermInstantAt(year, term) + offset);
+  for (const data::PublishedTermDay& p : data::kPublishedTermDays) {
+    table.day[static_cast<std::size_t>((p.year - kYearBase) * kSolarTerms + p.term - 1)] = p.day;
+  }
+  return table;
+}
+inline constexpr TermDays kTermDays = MakeTermDays();
+
+constexpr std::chrono::sys_days AlmanacTermDay(int year, int term) noexcept {
+  return std::chrono::sys_days{std::chrono::days{
+      kTermDays.day[static_cast<std::size_t>((year - kYearBase) * kSolarTerms + term - 1)]}};
 }
 
 // The instant of pentad 1..3 of term 1..24 of a Gregorian year 1899..2200.
@@ -81,8 +108,8 @@ constexpr std::chrono::sys_seconds PentadInstantAt(int year, int term, int place
 // the civil day of their instant at the meridian of the term's year.
 constexpr std::chrono::sys_days PentadDayAt(int year, int term, int place) noexcept {
   if (place == 1) return AlmanacTermDay(year, term);
-  const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
-  return std::chrono::floor<std::chrono::days>(PentadInstantAt(year, term, place) + offset);
+  return std::chrono::floor<std::chrono::days>(PentadInstantAt(year, term, place) +
+                                               MeridianOf(year));
 }
 
 // The term in force on a day of the calendar: the last whose day is not
@@ -142,9 +169,17 @@ struct PentadOfDay {
 [[nodiscard]] constexpr std::optional<PentadOfDay> PentadOn(std::chrono::sys_days day) noexcept {
   if (!detail::InRange(day)) return std::nullopt;
   const detail::TermOfDay t = detail::TermInForce(day);
-  int place = kPentadsPerTerm;
-  while (place > 1 && detail::PentadDayAt(t.year, t.term, place) > day) --place;
-  const std::chrono::sys_days first = detail::PentadDayAt(t.year, t.term, place);
+  // The second and third pentads' days from the term's instant, decoded once.
+  const std::chrono::sys_seconds start =
+      detail::TermInstantAt(t.year, t.term) + detail::MeridianOf(t.year);
+  const auto i = static_cast<std::size_t>(((t.year - detail::kYearBase) * kSolarTerms + t.term - 1) * 2);
+  const auto second = std::chrono::floor<std::chrono::days>(
+      start + std::chrono::seconds{detail::Bytes24(&data::kPentads[i * data::kInstantBytes])});
+  const auto third = std::chrono::floor<std::chrono::days>(
+      start + std::chrono::seconds{detail::Bytes24(&data::kPentads[(i + 1) * data::kInstantBytes])});
+  const int place = day >= third ? 3 : (day >= second ? 2 : 1);
+  const std::chrono::sys_days first =
+      place == 3 ? third : (place == 2 ? second : detail::AlmanacTermDay(t.year, t.term));
   return PentadOfDay{.year = t.year,
                      .term = t.term,
                      .place = place,

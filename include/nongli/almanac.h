@@ -112,6 +112,29 @@ constexpr std::chrono::sys_days PentadDayAt(int year, int term, int place) noexc
                                                MeridianOf(year));
 }
 
+// Every pentad's first day of the data in order, worked out once at compile
+// time (days since 1970-01-01): pentad k is number k % 72 + 1 of year
+// 1899 + k / 72.  A day's pentad is found from an estimate of k, which the
+// pentads' 4 to 6 days keep within one or two of it.
+inline constexpr std::size_t kPentadDayCount = static_cast<std::size_t>(kTermYears * kPentads);
+struct PentadDays {
+  std::array<std::int32_t, kPentadDayCount> day{};
+};
+constexpr PentadDays MakePentadDays() noexcept {
+  PentadDays table;
+  std::size_t k = 0;
+  for (int y = 0; y < kTermYears; ++y) {
+    for (int term = 1; term <= kSolarTerms; ++term) {
+      for (int place = 1; place <= kPentadsPerTerm; ++place) {
+        table.day[k++] = static_cast<std::int32_t>(
+            PentadDayAt(kYearBase + y, term, place).time_since_epoch().count());
+      }
+    }
+  }
+  return table;
+}
+inline constexpr PentadDays kPentadDays = MakePentadDays();
+
 // The term in force on a day of the calendar: the last whose day is not
 // after it, as (Gregorian year, term).
 struct TermOfDay {
@@ -168,23 +191,19 @@ struct PentadOfDay {
 
 [[nodiscard]] constexpr std::optional<PentadOfDay> PentadOn(std::chrono::sys_days day) noexcept {
   if (!detail::InRange(day)) return std::nullopt;
-  const detail::TermOfDay t = detail::TermInForce(day);
-  // The second and third pentads' days from the term's instant, decoded once.
-  const std::chrono::sys_seconds start =
-      detail::TermInstantAt(t.year, t.term) + detail::MeridianOf(t.year);
-  const auto i = static_cast<std::size_t>(((t.year - detail::kYearBase) * kSolarTerms + t.term - 1) * 2);
-  const auto second = std::chrono::floor<std::chrono::days>(
-      start + std::chrono::seconds{detail::Bytes24(&data::kPentads[i * data::kInstantBytes])});
-  const auto third = std::chrono::floor<std::chrono::days>(
-      start + std::chrono::seconds{detail::Bytes24(&data::kPentads[(i + 1) * data::kInstantBytes])});
-  const int place = day >= third ? 3 : (day >= second ? 2 : 1);
-  const std::chrono::sys_days first =
-      place == 3 ? third : (place == 2 ? second : detail::AlmanacTermDay(t.year, t.term));
-  return PentadOfDay{.year = t.year,
-                     .term = t.term,
-                     .place = place,
-                     .number = (t.term - 1) * kPentadsPerTerm + place,
-                     .day = static_cast<int>((day - first).count()) + 1};
+  const std::int32_t d = static_cast<std::int32_t>(day.time_since_epoch().count());
+  const auto& table = detail::kPentadDays.day;
+  // 72 pentads in a mean tropical year of 365.2422 days.
+  auto k = static_cast<std::size_t>(static_cast<std::int64_t>(d - table[0]) * 720000 / 3652422);
+  if (k >= detail::kPentadDayCount) k = detail::kPentadDayCount - 1;
+  while (k + 1 < detail::kPentadDayCount && table[k + 1] <= d) ++k;
+  while (table[k] > d) --k;
+  const auto n = static_cast<int>(k % kPentads);
+  return PentadOfDay{.year = detail::kYearBase + static_cast<int>(k / kPentads),
+                     .term = n / kPentadsPerTerm + 1,
+                     .place = n % kPentadsPerTerm + 1,
+                     .number = n + 1,
+                     .day = d - table[k] + 1};
 }
 
 template <detail::OtherCivilDate Date>

@@ -69,18 +69,31 @@ constexpr std::chrono::seconds MeridianOf(int year) noexcept {
 // decoding the instant again.  Days since 1970-01-01.
 inline constexpr int kTermYears = kLastYear - kYearBase + 1;
 struct TermDays {
-  std::array<std::int32_t, static_cast<std::size_t>(kTermYears * kSolarTerms)> day{};
+  std::array<std::int32_t, static_cast<std::size_t>(kTermYears* kSolarTerms)> day{};
 };
+// (In plain integers, every instant as seconds after its year's first day at
+// 0h UTC, which are never negative: the tables stay within the compilers'
+// limits on the work of a constant expression.)
+constexpr std::int64_t AlmanacYearStart(int year) noexcept {  // days since 1970-01-01
+  const std::int64_t y = year - 1;  // (1 January: the year counted from March)
+  const std::int64_t era = y / 400;
+  const std::int64_t yoe = y - era * 400;
+  return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + 306 - 719468;
+}
+constexpr std::int64_t TermSecondsInYear(int year, int term) noexcept {
+  const auto i = static_cast<std::size_t>((year - kYearBase) * kSolarTerms + term - 1);
+  return data::kTermStep * (term - 1) + Bytes24(&data::kTerms[i * data::kInstantBytes]);
+}
+inline constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr TermDays MakeTermDays() noexcept {
   TermDays table;
   for (int y = 0; y < kTermYears; ++y) {
     const int year = kYearBase + y;
-    const std::chrono::seconds offset = MeridianOf(year);
+    const std::int64_t first = AlmanacYearStart(year);
+    const std::int64_t offset = MeridianOf(year).count();
     for (int term = 1; term <= kSolarTerms; ++term) {
       table.day[static_cast<std::size_t>(y * kSolarTerms + term - 1)] = static_cast<std::int32_t>(
-          std::chrono::floor<std::chrono::days>(TermInstantAt(year, term) + offset)
-              .time_since_epoch()
-              .count());
+          first + (TermSecondsInYear(year, term) + offset) / kSecondsPerDay);
     }
   }
   for (const data::PublishedTermDay& p : data::kPublishedTermDays) {
@@ -124,11 +137,19 @@ constexpr PentadDays MakePentadDays() noexcept {
   PentadDays table;
   std::size_t k = 0;
   for (int y = 0; y < kTermYears; ++y) {
+    const int year = kYearBase + y;
+    const std::int64_t first = AlmanacYearStart(year);
+    const std::int64_t offset = MeridianOf(year).count();
     for (int term = 1; term <= kSolarTerms; ++term) {
-      for (int place = 1; place <= kPentadsPerTerm; ++place) {
-        table.day[k++] = static_cast<std::int32_t>(
-            PentadDayAt(kYearBase + y, term, place).time_since_epoch().count());
-      }
+      const auto t = static_cast<std::size_t>(y * kSolarTerms + term - 1);
+      const std::int64_t start = TermSecondsInYear(year, term) + offset;
+      table.day[k] = kTermDays.day[t];
+      table.day[k + 1] = static_cast<std::int32_t>(
+          first + (start + Bytes24(&data::kPentads[t * 2 * data::kInstantBytes])) / kSecondsPerDay);
+      table.day[k + 2] = static_cast<std::int32_t>(
+          first +
+          (start + Bytes24(&data::kPentads[(t * 2 + 1) * data::kInstantBytes])) / kSecondsPerDay);
+      k += kPentadsPerTerm;
     }
   }
   return table;

@@ -239,7 +239,8 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
     WriteIcs(first, last, std::get<std::chrono::sys_seconds>(stamp),
              IcsOptions{.script = writing.text,
                         .daily_notes = arguments.ics_days,
-                        .calendar = writing.calendar},
+                        .calendar = writing.calendar,
+                        .almanac = arguments.almanac && ViewOf(writing.calendar).china},
              out);
     return 0;
   }

@@ -162,6 +162,9 @@ check marks 0 "SELECT oid::regprocedure, provolatile, proisstrict, proparallel F
 WHERE proname LIKE 'nongli%' ORDER BY 1::text;" \
 "nongli_civil_day(timestamp with time zone)|i|t|s
 nongli_civil_day(timestamp with time zone,text)|i|t|s
+nongli_day_officer(date)|i|t|s
+nongli_dog_days(date)|i|t|s
+nongli_empty_branches(date)|i|t|s
 nongli_festival(date)|i|t|s
 nongli_festival(date,text)|i|t|s
 nongli_gregorian(text)|i|t|s
@@ -179,6 +182,9 @@ nongli_lunar_name(date)|i|t|s
 nongli_lunar_name(date,text)|i|t|s
 nongli_lunar_text_key(text)|i|t|s
 nongli_next_workday(date)|i|t|s
+nongli_nine(date)|i|t|s
+nongli_pentad(date)|i|t|s
+nongli_plum_rains(date)|i|t|s
 nongli_term(date)|i|t|s
 nongli_term(date,text)|i|t|s
 nongli_workdays_between(date,date)|i|t|s"
@@ -516,7 +522,7 @@ functions="SELECT oid::regprocedure, prosrc, probin, provolatile, proisstrict, p
   FROM pg_proc AS p WHERE proname LIKE 'nongli%' ORDER BY 1::text"
 PGDATABASE=upgrade "${psql[@]}" -A -t -c "$functions" >"$work/upgraded"
 "${psql[@]}" -A -t -c "$functions" >"$work/fresh"
-if ! cmp -s "$work/upgraded" "$work/fresh" || [[ $(wc -l <"$work/fresh") != 22 ]]; then
+if ! cmp -s "$work/upgraded" "$work/fresh" || [[ $(wc -l <"$work/fresh") != 28 ]]; then
   echo "FAIL upgrade-functions: updated from 1.0 they differ from a fresh install:"
   diff "$work/fresh" "$work/upgraded" | head -20
   failures=$((failures + 1))

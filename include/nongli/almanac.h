@@ -68,8 +68,10 @@ constexpr std::chrono::seconds MeridianOf(int year) noexcept {
 // instants and the published days: a query reads its day instead of
 // decoding the instant again.  Days since 1970-01-01.
 inline constexpr int kTermYears = kLastYear - kYearBase + 1;
+inline constexpr std::size_t kTermDayCount =
+    static_cast<std::size_t>(kTermYears) * static_cast<std::size_t>(kSolarTerms);
 struct TermDays {
-  std::array<std::int32_t, static_cast<std::size_t>(kTermYears* kSolarTerms)> day{};
+  std::array<std::int32_t, kTermDayCount> day{};
 };
 // (In plain integers, every instant as seconds after its year's first day at
 // 0h UTC, which are never negative: the tables stay within the compilers'
@@ -129,7 +131,8 @@ constexpr std::chrono::sys_days PentadDayAt(int year, int term, int place) noexc
 // time (days since 1970-01-01): pentad k is number k % 72 + 1 of year
 // 1899 + k / 72.  A day's pentad is found from an estimate of k, which the
 // pentads' 4 to 6 days keep within one or two of it.
-inline constexpr std::size_t kPentadDayCount = static_cast<std::size_t>(kTermYears * kPentads);
+inline constexpr std::size_t kPentadDayCount =
+    static_cast<std::size_t>(kTermYears) * static_cast<std::size_t>(kPentads);
 struct PentadDays {
   std::array<std::int32_t, kPentadDayCount> day{};
 };

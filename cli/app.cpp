@@ -239,7 +239,8 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
     WriteIcs(first, last, std::get<std::chrono::sys_seconds>(stamp),
              IcsOptions{.script = writing.text,
                         .daily_notes = arguments.ics_days,
-                        .calendar = writing.calendar},
+                        .calendar = writing.calendar,
+                        .almanac = arguments.almanac && ViewOf(writing.calendar).china},
              out);
     return 0;
   }
@@ -451,7 +452,8 @@ std::string HelpText(Script script) {
          "                           a day its pentad (七十二候), dog days, nines, plum\n"
          "                           rains, day officer, sounds and empty branches,\n"
          "                           in the text and the JSON; under a month the\n"
-         "                           pentads', dog days' and nines' first days\n"
+         "                           pentads', dog days' and nines' first days;\n"
+         "                           with --ics their first days as events\n"
          "  -h, --help             display this help and exit\n"
          "  -V, --version          output version information and exit\n"
          "\n"

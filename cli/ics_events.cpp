@@ -299,6 +299,7 @@ std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_d
       info && info->by_law_alone) {
     events.push_back(LawDayEvent(day, info->holiday, words, options.script));
   }
+  if (options.almanac) AppendAlmanacEvents(day, events);
   return events;
 }
 

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/almanac_events.h"
 #include "cli/arguments.h"
 #include "cli/calendar_view.h"
 #include "cli/icalendar.h"
@@ -42,6 +43,7 @@ struct IcsOptions {
   Script script = Script::Simplified;
   bool daily_notes = false;                       // the lunar date of each day but a month's first
   const CalendarView* calendar = &ChineseView();  // whose months, terms and festivals
+  bool almanac = false;  // the pentads', dog days' and nines' first days (China's calendar)
 };
 
 // The events that begin on a day, in a fixed order: its lunar month, its

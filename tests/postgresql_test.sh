@@ -251,6 +251,20 @@ if ! cmp -s "$work/got" "$work/want"; then
 fi
 echo "every day: $(wc -l <"$work/got") days compared"
 
+# The almanac's functions on every day of the calendar, against
+# nongli/almanac.h's answers.
+"$expected" almanac >"$work/want"
+"${psql[@]}" -A -t -F '|' -P null='\N' -c "SELECT d, nongli_pentad(d), nongli_dog_days(d),
+  nongli_nine(d), nongli_plum_rains(d), nongli_day_officer(d), nongli_empty_branches(d)
+  FROM generate_series(date '1900-01-01', date '2200-12-31', interval '1 day') AS g(t),
+       LATERAL (SELECT t::date AS d) AS day" >"$work/got"
+if ! cmp -s "$work/got" "$work/want"; then
+  echo "FAIL every-day-almanac: the answers differ from the core's:"
+  diff "$work/want" "$work/got" | head -20
+  failures=$((failures + 1))
+fi
+echo "every day, the almanac: $(wc -l <"$work/got") days compared"
+
 # Korea's and Vietnam's days, every one, against their headers' answers.
 for calendar in korean vietnamese; do
   "$expected" "$calendar" >"$work/want"

@@ -17,8 +17,15 @@
 // or Vietnamese, and the name as nongli-cal's parts are put together
 // ('갑진년 정월 1일', 'mùng 1 Tháng Giêng năm Giáp Thìn').
 //
+// With the argument `almanac`, the almanac's functions, one line a day of
+// the calendar, from nongli/almanac.h's queries and names:
+//
+//   date|nongli_pentad|nongli_dog_days|nongli_nine|nongli_plum_rains|
+//   nongli_day_officer|nongli_empty_branches
+//
 // The SQLite and PostgreSQL tests compare their shells' output with it byte
 // for byte.
+#include <nongli/almanac.h>
 #include <nongli/calendar.h>
 #include <nongli/holidays.h>
 #include <nongli/iso_date.h>
@@ -121,12 +128,46 @@ void WriteVietnamese(std::ostream& out) {
       });
 }
 
+// "初伏第3天"; \N for none.
+template <class Place>
+std::string PlaceOrNull(const std::optional<Place>& place, std::string_view name) {
+  if (!place) return "\\N";
+  return std::string(name) + "第" + std::to_string(place->day) + "天";
+}
+
+void WriteAlmanac(std::ostream& out) {
+  for (auto day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{1}) {
+    out << nongli::IsoDate(std::chrono::year_month_day{day}) << '|';
+    const auto pentad = nongli::PentadOn(day);
+    out << (pentad ? *nongli::PentadName(pentad->number) : std::string_view{"\\N"}) << '|';
+    const auto fu = nongli::DogDaysOn(day);
+    out << PlaceOrNull(fu, fu ? *nongli::DogDaysName(fu->period) : "") << '|';
+    const auto nine = nongli::NineOn(day);
+    out << PlaceOrNull(nine, nine ? *nongli::NineName(nine->nine) : "") << '|';
+    const auto plum = nongli::PlumRainOn(day);
+    out << (plum && plum->ends ? std::string{"出梅"} : PlaceOrNull(plum, "入梅")) << '|';
+    const auto officer = nongli::DayOfficer(day);
+    out << (officer ? *nongli::DayOfficerName(*officer) : std::string_view{"\\N"}) << '|';
+    if (const auto empty = nongli::DayEmptyBranches(day)) {
+      out << nongli::Name(empty->first) << nongli::Name(empty->second) << '\n';
+    } else {
+      out << "\\N\n";
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ostringstream out;
   if (argc > 1 && std::string_view{argv[1]} == "holidays") {
     WriteHolidays(out);
+    std::cout << out.str();
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+  }
+  if (argc > 1 && std::string_view{argv[1]} == "almanac") {
+    WriteAlmanac(out);
     std::cout << out.str();
     std::cout.flush();
     return std::cout ? 0 : 1;

@@ -206,6 +206,27 @@ if ! cmp -s "$work/got" "$work/want"; then
 fi
 echo "every day: $(wc -l <"$work/got") days compared"
 
+# The almanac's functions on every day of the calendar, against
+# nongli/almanac.h's answers.
+"$expected" almanac >"$work/want"
+{
+  printf '.load %s\n' "$extension"
+  cat <<'SQL'
+.nullvalue '\N'
+WITH RECURSIVE days(d) AS (
+  SELECT '1900-01-01' UNION ALL SELECT date(d, '+1 day') FROM days WHERE d < '2200-12-31')
+SELECT d, nongli_pentad(d), nongli_dog_days(d), nongli_nine(d), nongli_plum_rains(d),
+  nongli_day_officer(d), nongli_empty_branches(d)
+FROM days;
+SQL
+} | "$sqlite3" -batch >"$work/got"
+if ! cmp -s "$work/got" "$work/want"; then
+  echo "FAIL every-day-almanac: the answers differ from the core's:"
+  diff "$work/want" "$work/got" | head -20
+  failures=$((failures + 1))
+fi
+echo "every day, the almanac: $(wc -l <"$work/got") days compared"
+
 # Korea's and Vietnam's days, every one, against their headers' answers.
 for calendar in korean vietnamese; do
   "$expected" "$calendar" >"$work/want"

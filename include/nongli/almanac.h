@@ -60,12 +60,54 @@ inline constexpr std::array<std::string_view, kPentads> kPentadNames = {
 // The day of term 1..24 of a Gregorian year of the data, 1899..2200 (the
 // almanac's first days of 1900 lie in 1899's last term): the civil day of
 // its instant at the meridian of its time, or the published one.
-constexpr std::chrono::sys_days AlmanacTermDay(int year, int term) noexcept {
-  if (const data::PublishedTermDay* p = PublishedTermDayOf(year, term)) {
-    return std::chrono::sys_days{std::chrono::days{p->day}};
+constexpr std::chrono::seconds MeridianOf(int year) noexcept {
+  return year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
+}
+
+// Every term's day of the data, worked out once, at compile time, from the
+// instants and the published days: a query reads its day instead of
+// decoding the instant again.  Days since 1970-01-01.
+inline constexpr int kTermYears = kLastYear - kYearBase + 1;
+inline constexpr std::size_t kTermDayCount =
+    static_cast<std::size_t>(kTermYears) * static_cast<std::size_t>(kSolarTerms);
+struct TermDays {
+  std::array<std::int32_t, kTermDayCount> day{};
+};
+// (In plain integers, every instant as seconds after its year's first day at
+// 0h UTC, which are never negative: the tables stay within the compilers'
+// limits on the work of a constant expression.)
+constexpr std::int64_t AlmanacYearStart(int year) noexcept {  // days since 1970-01-01
+  const std::int64_t y = year - 1;  // (1 January: the year counted from March)
+  const std::int64_t era = y / 400;
+  const std::int64_t yoe = y - era * 400;
+  return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + 306 - 719468;
+}
+constexpr std::int64_t TermSecondsInYear(int year, int term) noexcept {
+  const auto i = static_cast<std::size_t>((year - kYearBase) * kSolarTerms + term - 1);
+  return data::kTermStep * (term - 1) + Bytes24(&data::kTerms[i * data::kInstantBytes]);
+}
+inline constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr TermDays MakeTermDays() noexcept {
+  TermDays table;
+  for (int y = 0; y < kTermYears; ++y) {
+    const int year = kYearBase + y;
+    const std::int64_t first = AlmanacYearStart(year);
+    const std::int64_t offset = MeridianOf(year).count();
+    for (int term = 1; term <= kSolarTerms; ++term) {
+      table.day[static_cast<std::size_t>(y * kSolarTerms + term - 1)] = static_cast<std::int32_t>(
+          first + (TermSecondsInYear(year, term) + offset) / kSecondsPerDay);
+    }
   }
-  const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
-  return std::chrono::floor<std::chrono::days>(TermInstantAt(year, term) + offset);
+  for (const data::PublishedTermDay& p : data::kPublishedTermDays) {
+    table.day[static_cast<std::size_t>((p.year - kYearBase) * kSolarTerms + p.term - 1)] = p.day;
+  }
+  return table;
+}
+inline constexpr TermDays kTermDays = MakeTermDays();
+
+constexpr std::chrono::sys_days AlmanacTermDay(int year, int term) noexcept {
+  return std::chrono::sys_days{std::chrono::days{
+      kTermDays.day[static_cast<std::size_t>((year - kYearBase) * kSolarTerms + term - 1)]}};
 }
 
 // The instant of pentad 1..3 of term 1..24 of a Gregorian year 1899..2200.
@@ -81,9 +123,41 @@ constexpr std::chrono::sys_seconds PentadInstantAt(int year, int term, int place
 // the civil day of their instant at the meridian of the term's year.
 constexpr std::chrono::sys_days PentadDayAt(int year, int term, int place) noexcept {
   if (place == 1) return AlmanacTermDay(year, term);
-  const std::chrono::seconds offset = year < kFirstYearAtUtc8 ? kBeijingMeanTime : kUtc8;
-  return std::chrono::floor<std::chrono::days>(PentadInstantAt(year, term, place) + offset);
+  return std::chrono::floor<std::chrono::days>(PentadInstantAt(year, term, place) +
+                                               MeridianOf(year));
 }
+
+// Every pentad's first day of the data in order, worked out once at compile
+// time (days since 1970-01-01): pentad k is number k % 72 + 1 of year
+// 1899 + k / 72.  A day's pentad is found from an estimate of k, which the
+// pentads' 4 to 6 days keep within one or two of it.
+inline constexpr std::size_t kPentadDayCount =
+    static_cast<std::size_t>(kTermYears) * static_cast<std::size_t>(kPentads);
+struct PentadDays {
+  std::array<std::int32_t, kPentadDayCount> day{};
+};
+constexpr PentadDays MakePentadDays() noexcept {
+  PentadDays table;
+  std::size_t k = 0;
+  for (int y = 0; y < kTermYears; ++y) {
+    const int year = kYearBase + y;
+    const std::int64_t first = AlmanacYearStart(year);
+    const std::int64_t offset = MeridianOf(year).count();
+    for (int term = 1; term <= kSolarTerms; ++term) {
+      const auto t = static_cast<std::size_t>(y * kSolarTerms + term - 1);
+      const std::int64_t start = TermSecondsInYear(year, term) + offset;
+      table.day[k] = kTermDays.day[t];
+      table.day[k + 1] = static_cast<std::int32_t>(
+          first + (start + Bytes24(&data::kPentads[t * 2 * data::kInstantBytes])) / kSecondsPerDay);
+      table.day[k + 2] = static_cast<std::int32_t>(
+          first +
+          (start + Bytes24(&data::kPentads[(t * 2 + 1) * data::kInstantBytes])) / kSecondsPerDay);
+      k += kPentadsPerTerm;
+    }
+  }
+  return table;
+}
+inline constexpr PentadDays kPentadDays = MakePentadDays();
 
 // The term in force on a day of the calendar: the last whose day is not
 // after it, as (Gregorian year, term).
@@ -141,15 +215,19 @@ struct PentadOfDay {
 
 [[nodiscard]] constexpr std::optional<PentadOfDay> PentadOn(std::chrono::sys_days day) noexcept {
   if (!detail::InRange(day)) return std::nullopt;
-  const detail::TermOfDay t = detail::TermInForce(day);
-  int place = kPentadsPerTerm;
-  while (place > 1 && detail::PentadDayAt(t.year, t.term, place) > day) --place;
-  const std::chrono::sys_days first = detail::PentadDayAt(t.year, t.term, place);
-  return PentadOfDay{.year = t.year,
-                     .term = t.term,
-                     .place = place,
-                     .number = (t.term - 1) * kPentadsPerTerm + place,
-                     .day = static_cast<int>((day - first).count()) + 1};
+  const std::int32_t d = static_cast<std::int32_t>(day.time_since_epoch().count());
+  const auto& table = detail::kPentadDays.day;
+  // 72 pentads in a mean tropical year of 365.2422 days.
+  auto k = static_cast<std::size_t>(static_cast<std::int64_t>(d - table[0]) * 720000 / 3652422);
+  if (k >= detail::kPentadDayCount) k = detail::kPentadDayCount - 1;
+  while (k + 1 < detail::kPentadDayCount && table[k + 1] <= d) ++k;
+  while (table[k] > d) --k;
+  const auto n = static_cast<int>(k % kPentads);
+  return PentadOfDay{.year = detail::kYearBase + static_cast<int>(k / kPentads),
+                     .term = n / kPentadsPerTerm + 1,
+                     .place = n % kPentadsPerTerm + 1,
+                     .number = n + 1,
+                     .day = d - table[k] + 1};
 }
 
 template <detail::OtherCivilDate Date>

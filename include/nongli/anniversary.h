@@ -14,10 +14,12 @@
 #else
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "lunar.h"
+#include "month_tables.h"
 #include "months.h"
 
 namespace nongli {
@@ -64,29 +66,39 @@ struct AnniversaryDay {
       policy.day != MissingDay::Skip) {
     return std::nullopt;
   }
+  // The month read straight from the month tables, as LunarMonthLength and
+  // ToGregorian would, once.
+  const unsigned y = static_cast<unsigned>(year) - static_cast<unsigned>(detail::kYearBase);
+  if (y > static_cast<unsigned>(kLastYear - detail::kYearBase)) return std::nullopt;
   AnniversaryDay answer{.day = {}, .date = {year, date.month, date.leap, date.day}};
-  if (date.leap && LeapMonth(year) != date.month) {
-    if (!MonthsInLunarYear(year) || policy.leap == MissingLeapMonth::Skip) return std::nullopt;
+  if (date.leap && detail::ChineseMonths::kYearLeapMonth[y] != date.month) {
+    if (policy.leap == MissingLeapMonth::Skip) return std::nullopt;
     answer.date.leap = false;
     answer.regular_month = true;
   }
-  const std::optional<int> length = LunarMonthLength(year, date.month, answer.date.leap);
-  if (!length) return std::nullopt;
-  if (date.day > *length) {
+  const int i = detail::MonthIndex(y, date.month, answer.date.leap);
+  if (i < 0 || static_cast<std::size_t>(i) + 1 >= detail::ChineseMonths::kMonthCount) {
+    return std::nullopt;
+  }
+  const std::chrono::sys_days first = detail::FirstDayOf(static_cast<std::size_t>(i));
+  const std::chrono::sys_days next = detail::FirstDayOf(static_cast<std::size_t>(i) + 1);
+  if (first > kLastDay || next <= kFirstDay) return std::nullopt;
+  const auto length = static_cast<int>((next - first).count());
+  if (date.day > length) {
     if (policy.day == MissingDay::Skip) return std::nullopt;
     answer.moved_day = true;
-    answer.date.day = *length;
+    answer.date.day = length;
     if (policy.day == MissingDay::NextDay) {
-      const std::optional<std::chrono::sys_days> last = ToGregorian(answer.date);
-      if (!last) return std::nullopt;
-      const std::optional<LunarDate> next = ToLunar(*last + std::chrono::days{1});
-      if (!next) return std::nullopt;
-      answer.date = *next;
+      if (next > kLastDay) return std::nullopt;
+      const std::optional<LunarDate> after = ToLunar(next);
+      if (!after) return std::nullopt;
+      answer.date = *after;
+      answer.day = next;
+      return answer;
     }
   }
-  const std::optional<std::chrono::sys_days> day = ToGregorian(answer.date);
-  if (!day) return std::nullopt;
-  answer.day = *day;
+  answer.day = first + std::chrono::days{answer.date.day - 1};
+  if (answer.day > kLastDay) return std::nullopt;
   return answer;
 }
 

@@ -240,7 +240,7 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
              IcsOptions{.script = writing.text,
                         .daily_notes = arguments.ics_days,
                         .calendar = writing.calendar,
-                        .almanac = arguments.almanac && ViewOf(writing.calendar).china},
+                        .almanac = arguments.almanac && writing.calendar->china},
              out);
     return 0;
   }

@@ -85,7 +85,18 @@ postgresql() {
   fi
   rm -rf build/postgresql/stage
   DESTDIR=$PWD/build/postgresql/stage cmake --install build --component postgresql >/dev/null
-  bash tests/postgresql_test.sh build/postgresql/stage build/tests/nongli_sql_expected
+  # Its output holds no complaint of the server's programs about a folder they
+  # may not enter (the checkout, in a home closed to the user postgres).
+  local log status=0
+  log=$(mktemp)
+  bash tests/postgresql_test.sh build/postgresql/stage build/tests/nongli_sql_expected 2>&1 |
+    tee "$log" || status=$?
+  if grep -q "Permission denied" "$log"; then
+    echo "FAIL: the PostgreSQL test's output says \"Permission denied\""
+    status=1
+  fi
+  rm -f "$log"
+  return "$status"
 }
 
 # One clang tree for the sanitized suite, the fuzz targets and lint's compile

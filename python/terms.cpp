@@ -216,8 +216,7 @@ in Chinese characters for every calendar.)");
           case Calendar::Korean:
             return std::string(nongli::korea::YearName(y));
           case Calendar::Vietnamese:
-            return std::string(nongli::vietnam::YearStem(y)) + " " +
-                   std::string(nongli::vietnam::YearBranch(y));
+            return std::string(nongli::vietnam::YearName(y));
           case Calendar::Chinese:
             break;
         }

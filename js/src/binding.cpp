@@ -520,16 +520,11 @@ WEB_EXPORT(nongli_festival_name) int nongli_festival_name(int code) {
   if (code < 1 || code > static_cast<int>(std::size(region::detail::kFestivals))) return 0;
   return Text(region::FestivalName(static_cast<region::Festival>(code - 1)));
 }
-#if NONGLI_WEB_CALENDAR == 1
 WEB_EXPORT(nongli_year_name) int nongli_year_name(int year) { return Text(region::YearName(year)); }
+#if NONGLI_WEB_CALENDAR == 1
 WEB_EXPORT(nongli_festival_hanja) int nongli_festival_hanja(int code) {
   if (code < 1 || code > static_cast<int>(std::size(region::detail::kFestivals))) return 0;
   return Text(region::FestivalHanja(static_cast<region::Festival>(code - 1)));
-}
-#else
-WEB_EXPORT(nongli_year_name) int nongli_year_name(int year) {
-  Writer{} << region::YearStem(year) << " " << region::YearBranch(year);
-  return 1;
 }
 #endif
 WEB_EXPORT(nongli_four_pillars) int nongli_four_pillars(double seconds, int zi_hour) {

@@ -366,9 +366,7 @@ inline constexpr std::size_t kLunarNameSize = 96;
       text.Append(" ");
       text.Append(vietnam::LunarMonthName(lunar->month, leap).value_or(""));
       text.Append(" năm ");
-      text.Append(vietnam::YearStem(lunar->year));
-      text.Append(" ");
-      text.Append(vietnam::YearBranch(lunar->year));
+      text.Append(vietnam::YearName(lunar->year));
       return text;
     case Calendar::kChinese:
       break;

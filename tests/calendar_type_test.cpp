@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "nongli/calendar.h"
+#include "nongli/calendars.h"
 #include "nongli/korea_terms.h"
 #include "nongli/vietnam_terms.h"
 
@@ -145,6 +146,41 @@ TEST(CalendarTypeTest, OneFunctionForEveryCalendar) {
   EXPECT_EQ(KoreanCalendar::kName, "korean");
   EXPECT_EQ(VietnameseCalendar::kName, "vietnamese");
   EXPECT_EQ(*VietnameseCalendar::LunarDayName(5), "mùng 5");
+}
+
+// A calendar chosen by name at run time answers as its type does: on the
+// days where the three calendars' lunar dates differ, each name finds its own.
+TEST(CalendarTypeTest, ACalendarChosenByNameIsItsType) {
+  EXPECT_EQ(kCalendarNames, "chinese, korean or vietnamese");
+  EXPECT_EQ(CalendarId{}.name(), "chinese");
+  EXPECT_EQ(CalendarId::Of<KoreanCalendar>().name(), "korean");
+  EXPECT_EQ(CalendarId::Of<VietnameseCalendar>().index(), 2U);
+  for (const std::string_view other : {"", "Korean", "korean ", "china", "kor", "japanese"}) {
+    EXPECT_EQ(CalendarId::Named(other), std::nullopt) << other;
+  }
+  const sys_days days_apart[] = {sys_days{2012y / May / 21}, sys_days{1985y / January / 25},
+                                 sys_days{2024y / February / 10}};
+  for (const std::string_view name : Calendars::kNames) {
+    const std::optional<CalendarId> id = CalendarId::Named(name);
+    ASSERT_TRUE(id) << name;
+    EXPECT_EQ(id->name(), name);
+    EXPECT_EQ(WithCalendar(*id, [](auto calendar) { return decltype(calendar)::kName; }), name);
+    for (const sys_days d : days_apart) {
+      const std::optional<LunarDate> lunar =
+          WithCalendar(*id, [d](auto calendar) { return calendar.ToLunar(d); });
+      const std::optional<LunarDate> expected =
+          name == "korean"       ? KoreanCalendar::ToLunar(d)
+          : name == "vietnamese" ? VietnameseCalendar::ToLunar(d)
+                                 : ChineseCalendar::ToLunar(d);
+      EXPECT_EQ(lunar, expected) << name;
+    }
+  }
+  // The days above do tell the calendars apart.
+  EXPECT_NE(KoreanCalendar::ToLunar(days_apart[0]), ChineseCalendar::ToLunar(days_apart[0]));
+  EXPECT_NE(VietnameseCalendar::ToLunar(days_apart[1]), ChineseCalendar::ToLunar(days_apart[1]));
+  static_assert(WithCalendar(*CalendarId::Named("vietnamese"), [](auto calendar) {
+                  return calendar.LunarNewYear(1985);
+                }) == sys_days{1985y / January / 21});
 }
 
 // The free functions of China's calendar (version 4) are the instance's, on

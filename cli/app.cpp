@@ -56,7 +56,7 @@ struct Writing {
 
 int Day(sys_days day, const Arguments& arguments, Writing writing, Output& out) {
   const DayFacts facts = FactsOf(day, *writing.calendar);
-  const bool almanac = arguments.almanac && writing.calendar->china;
+  const bool almanac = arguments.almanac && writing.calendar->almanac;
   if (arguments.json) {
     const std::string json = DayJson(facts, writing.json);
     out.Json((almanac ? WithAlmanac(json, day) : json) + "\n");
@@ -182,7 +182,7 @@ void WriteGrid(long first, long last, const Arguments& arguments, const Context&
   // A whole year in the compact layout keeps its grid to one screen: the
   // marked days are listed below it, a month a line.
   options.lists_below = arguments.whole_year && options.layout == Layout::kCompact;
-  options.almanac = arguments.almanac && options.calendar->china;
+  options.almanac = arguments.almanac && options.calendar->almanac;
   const Appearance appearance = AppearanceFor(arguments.color, context);
   if (arguments.whole_year) {
     const auto shown = static_cast<int>(std::min(per_row, count));
@@ -230,7 +230,7 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
   }
   if (arguments.json) {
     WriteJson(first, last, writing.json, *writing.calendar,
-              arguments.almanac && writing.calendar->china, out);
+              arguments.almanac && writing.calendar->almanac, out);
     return 0;
   }
   if (arguments.ics) {
@@ -240,7 +240,7 @@ int Calendar(const Arguments& arguments, const Context& context, Writing writing
              IcsOptions{.script = writing.text,
                         .daily_notes = arguments.ics_days,
                         .calendar = writing.calendar,
-                        .almanac = arguments.almanac && writing.calendar->china},
+                        .almanac = arguments.almanac && writing.calendar->almanac},
              out);
     return 0;
   }
@@ -355,10 +355,11 @@ Script ScriptOf(std::string_view locale, std::string_view codeset) {
   return Script::Simplified;
 }
 
-CalendarChoice CalendarOf(std::string_view locale) {
-  if (locale.starts_with("ko_KR")) return CalendarChoice::kKorean;
-  if (locale.starts_with("vi_VN")) return CalendarChoice::kVietnamese;
-  return CalendarChoice::kChinese;
+CalendarId CalendarOf(std::string_view locale) {
+  for (const CalendarView& view : Views()) {
+    if (!view.locale.empty() && locale.starts_with(view.locale)) return view.id;
+  }
+  return CalendarId{};
 }
 
 Appearance AppearanceFor(When color, const Context& context) {

@@ -43,7 +43,7 @@ struct Context {
 
 // The lunar calendar of a locale: Korea's for ko_KR, Vietnam's for vi_VN,
 // else China's.  `locale` as for ScriptOf.
-[[nodiscard]] CalendarChoice CalendarOf(std::string_view locale);
+[[nodiscard]] CalendarId CalendarOf(std::string_view locale);
 
 // How styles are written for `color` on the terminal of `context`.
 [[nodiscard]] Appearance AppearanceFor(When color, const Context& context);

@@ -341,13 +341,8 @@ struct Parser {
         arguments.holidays_file = std::string(value);
         break;
       case Option::kCalendar: {
-        constexpr std::array<std::pair<std::string_view, CalendarChoice>, 3> kWords = {{
-            {"chinese", CalendarChoice::kChinese},
-            {"korean", CalendarChoice::kKorean},
-            {"vietnamese", CalendarChoice::kVietnamese},
-        }};
-        const std::optional<CalendarChoice> calendar = Word(value, kWords);
-        if (!calendar) return InvalidArgument(value, rule, "chinese, korean or vietnamese");
+        const std::optional<CalendarId> calendar = CalendarId::Named(value);
+        if (!calendar) return InvalidArgument(value, rule, kCalendarNames);
         arguments.calendar = *calendar;
         break;
       }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "nongli/calendar.h"
+#include "nongli/calendars.h"
 
 namespace nongli::cli {
 
@@ -29,9 +30,6 @@ enum class Mode {
 // When escape sequences are written (--color): on a terminal that can show
 // them, always, never.
 enum class When { kAuto, kAlways, kNever };
-
-// Whose lunar calendar (--calendar): China's, Korea's or Vietnam's.
-enum class CalendarChoice { kChinese, kKorean, kVietnamese };
 
 // The grid's layout (--layout): wide when it fits the width, else compact;
 // or either.
@@ -61,8 +59,8 @@ struct Arguments {
   int columns = 0;            // -c: months side by side; 0 as many as fit
   LayoutChoice layout = LayoutChoice::kAuto;
   When color = When::kAuto;
-  std::optional<Script> script;            // none: the locale's
-  std::optional<CalendarChoice> calendar;  // none: the locale's
+  std::optional<Script> script;        // none: the locale's
+  std::optional<CalendarId> calendar;  // none: the locale's
   // --holidays=FILE: a holiday file read over the compiled data (none: the
   // environment's NONGLI_HOLIDAYS, else the compiled data alone).
   std::optional<std::string> holidays_file;

@@ -11,8 +11,11 @@ namespace nongli::cli {
 
 namespace {
 
-// The festivals in the order of korea::Festival and vietnam::Festival, as
+// The festivals in the order of each calendar's enumeration, as
 // iCalendar's UIDs name them.
+constexpr std::array<std::string_view, kLunarFestivals> kChineseFestivalKeys = {
+    "spring",     "lantern",      "dragon-boat", "qixi",
+    "mid-autumn", "double-ninth", "laba",        "new-years-eve"};
 constexpr std::array<std::string_view, 11> kKoreanFestivalKeys = {
     "seollal",  "daeboreum", "samjinnal", "buddhas-birthday", "dano",           "yudu",
     "chilseok", "baekjung",  "chuseok",   "jungyang",         "seotdal-geumeum"};
@@ -21,18 +24,10 @@ constexpr std::array<std::string_view, 13> kVietnameseFestivalKeys = {
     "tet-doan-ngo",   "that-tich",        "vu-lan",       "tet-trung-thu",     "tet-trung-cuu",
     "tet-ha-nguyen",  "ong-cong-ong-tao", "tat-nien"};
 
+static_assert(std::size(ChineseCalendar::rules_type::kFestivals) == kChineseFestivalKeys.size());
 static_assert(std::size(KoreanCalendar::rules_type::kFestivals) == kKoreanFestivalKeys.size());
 static_assert(std::size(VietnameseCalendar::rules_type::kFestivals) ==
               kVietnameseFestivalKeys.size());
-
-template <class Calendar, const auto& kKeys>
-std::optional<FestivalKey> FestivalKeyOn(std::chrono::sys_days day) {
-  if (const auto f = Calendar::FestivalOn(day)) {
-    return FestivalKey{kKeys[static_cast<std::size_t>(*f)],
-                       Calendar::FestivalName(*f, Script::Simplified)};
-  }
-  return std::nullopt;
-}
 
 // Korea's festivals in two syllables, for a cell.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kKoreanShort = {{
@@ -69,7 +64,10 @@ constexpr CalendarWords kVietnameseWords = {"Lễ tiếp theo",
                                             "giờ Việt Nam"};
 
 constexpr CalendarView Chinese() {
-  CalendarView v = ViewOf<ChineseCalendar>(ChineseCalendar::kName, true);
+  CalendarView v = ViewOf<ChineseCalendar>();
+  v.holidays = true;
+  v.observances = true;
+  v.almanac = true;
   v.weekdays = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
   v.year_suffix = "年";
   v.line_year_open = "年 ";
@@ -80,12 +78,15 @@ constexpr CalendarView Chinese() {
   v.year_title_after = "年";
   v.day_number_after = "日 ";
   v.words = {kChineseWords[0], kChineseWords[1]};
+  v.festival_keys = kChineseFestivalKeys;
+  v.in_year_word = "年";
   return v;
 }
 constexpr CalendarView Korean() {
-  CalendarView v = ViewOf<KoreanCalendar>(KoreanCalendar::kName, false);
+  CalendarView v = ViewOf<KoreanCalendar>();
+  v.locale = "ko_KR";
   v.weekdays = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
-  v.month_day_space = " ";
+  v.word_space = " ";
   v.year_animal_open = "년 ";
   v.line_year_open = v.year_animal_open;
   v.weekday_letters = {"일", "월", "화", "수", "목", "금", "토"};
@@ -95,17 +96,19 @@ constexpr CalendarView Korean() {
   v.year_title_after = "년";
   v.day_number_after = "일 ";
   v.short_festivals = kKoreanShort;
+  v.day_numbers = true;
   v.words = {kKoreanWords, kKoreanWords};
-  v.uid_key = "korea";
-  v.festival_key_on = FestivalKeyOn<KoreanCalendar, kKoreanFestivalKeys>;
+  v.uid_prefix = "korea-";
+  v.festival_keys = kKoreanFestivalKeys;
   v.in_year_word = "년 ";
   return v;
 }
 constexpr CalendarView Vietnamese() {
-  CalendarView v = ViewOf<VietnameseCalendar>(VietnameseCalendar::kName, false);
+  CalendarView v = ViewOf<VietnameseCalendar>();
+  v.locale = "vi_VN";
   v.weekdays = {"Chủ Nhật", "Thứ Hai", "Thứ Ba", "Thứ Tư", "Thứ Năm", "Thứ Sáu", "Thứ Bảy"};
   v.day_before_month = true;
-  v.month_day_space = " ";
+  v.word_space = " ";
   v.year_animal_open = " (";
   v.year_animal_close = ")";
   v.line_year_open = v.year_animal_open;
@@ -119,22 +122,29 @@ constexpr CalendarView Vietnamese() {
   v.day_number_after = ": ";
   v.numbered_cells = true;
   v.words = {kVietnameseWords, kVietnameseWords};
-  v.uid_key = "vietnam";
-  v.festival_key_on = FestivalKeyOn<VietnameseCalendar, kVietnameseFestivalKeys>;
+  v.uid_prefix = "vietnam-";
+  v.festival_keys = kVietnameseFestivalKeys;
   v.year_first_in_year = false;
   v.in_year_word = " năm ";
   return v;
 }
 
-// In the order of CalendarChoice.
-constexpr std::array<CalendarView, 3> kViews = {Chinese(), Korean(), Vietnamese()};
+// In the order of nongli::Calendars.
+constexpr std::array<CalendarView, Calendars::kCount> kViews = {Chinese(), Korean(),
+                                                                Vietnamese()};
+static_assert([] {
+  for (std::size_t i = 0; i < kViews.size(); ++i) {
+    if (kViews[i].id.index() != i) return false;
+  }
+  return true;
+}());
 
 }  // namespace
 
-const CalendarView& ViewOf(CalendarChoice choice) {
-  return kViews[static_cast<std::size_t>(choice)];
-}
+const CalendarView& ViewOf(CalendarId calendar) { return kViews[calendar.index()]; }
 
-const CalendarView& ChineseView() { return kViews[0]; }
+const CalendarView& ChineseView() { return kViews[CalendarId{}.index()]; }
+
+std::span<const CalendarView> Views() { return kViews; }
 
 }  // namespace nongli::cli

@@ -14,6 +14,7 @@
 
 #include "cli/arguments.h"
 #include "nongli/calendar.h"
+#include "nongli/calendars.h"
 
 namespace nongli::cli {
 
@@ -27,8 +28,8 @@ struct CalendarWords {
   std::string_view bridged;      // a day off bridged to it
   std::string_view worked;       // a weekend day worked for it
   std::string_view unpublished;  // after a year: its arrangement not yet published
-  // iCalendar's: the calendar's name (X-WR-CALNAME), and the words of
-  // Korea's and Vietnam's events (China's are written with its holidays').
+  // iCalendar's: the calendar's name (X-WR-CALNAME) and the words of its
+  // events (China's holidays have words of their own).
   std::string_view ics_calendar;
   std::string_view ics_lunar;        // the category of months and days
   std::string_view ics_terms;        // the category of the solar terms
@@ -40,17 +41,18 @@ struct CalendarWords {
   std::string_view ics_mean_time;    // Beijing's mean time (Korea before 1912)
 };
 
-// A festival as iCalendar's UIDs name it, and its name.
-struct FestivalKey {
-  std::string_view key;
-  std::string_view name;
-};
-
 struct CalendarView {
   std::string_view name;  // "chinese", "korean", "vietnamese"
-  // China's public holidays and working days, observances and festival
-  // enumeration go with China's calendar.
-  bool china = false;
+  CalendarId id;
+  // The locale (its language and territory, "ko_KR") in which nongli-cal
+  // shows this calendar when none is chosen; empty for none.
+  std::string_view locale{};
+  // What goes with the calendar besides its own days: China's public
+  // holidays and working days (the holidays' data is China's), China's
+  // observances, and the almanac of the seasons.
+  bool holidays = false;
+  bool observances = false;
+  bool almanac = false;
   std::optional<LunarDate> (*to_lunar)(std::chrono::sys_days) = nullptr;
   std::optional<std::chrono::sys_days> (*term_day)(int year, int term) = nullptr;
   std::optional<int> (*term_on)(std::chrono::sys_days) = nullptr;
@@ -58,6 +60,9 @@ struct CalendarView {
   std::optional<int> (*month_length)(int year, int month, bool leap) = nullptr;
   std::optional<int> (*leap_month)(int lunar_year) = nullptr;
   std::optional<std::string_view> (*festival_name_on)(std::chrono::sys_days, Script) = nullptr;
+  // The day's festival, by its place in the calendar's enumeration, and its name.
+  std::optional<int> (*festival_on)(std::chrono::sys_days) = nullptr;
+  std::string_view (*festival_name)(int festival, Script) = nullptr;
   std::string_view (*term_name)(int term, Script) = nullptr;
   std::string_view (*month_name)(int month, bool leap, Script) = nullptr;
   std::string_view (*day_name)(int day, Script) = nullptr;
@@ -66,8 +71,8 @@ struct CalendarView {
   // The words around them: the weekdays, Sunday first; how a lunar date and
   // a year with its animal are written.
   std::array<std::string_view, 7> weekdays{};
-  bool day_before_month = false;        // "mùng 1 Tháng Giêng", not "正月初一"
-  std::string_view month_day_space{};   // between month and day: " " or ""
+  bool day_before_month = false;  // "mùng 1 Tháng Giêng", not "正月初一"
+  std::string_view word_space{};  // between two words (a month and its day): " ", none in Chinese
   std::string_view year_animal_open{};  // 甲辰龙年: "" + "" + "年"; 갑진년 용
   std::string_view year_animal_close{};
   std::string_view year_suffix{};
@@ -93,16 +98,18 @@ struct CalendarView {
   // `short_festivals` gives, a term, a month); a Vietnamese cell has the
   // number alone, and the first day of a month is listed with its month.
   bool numbered_cells = false;
+  bool day_numbers = false;  // a Korean cell's day: " 5", not China's 初五
   std::span<const std::pair<std::string_view, std::string_view>> short_festivals{};
   // The program's words, simplified and traditional (the same words twice
   // for a calendar of one script).
   std::array<CalendarWords, 2> words{};
-  // iCalendar: the UIDs' first word ("korea", "vietnam"); the day's festival
-  // by its key; the offset of the calendar's days, in seconds, at s seconds
-  // since 1970; a lunar year and a month or date of it, 갑진년 정월 (the year
+  // iCalendar: what the UIDs begin with ("", "korea-", "vietnam-"); the
+  // festivals' keys in UIDs, in the order of the calendar's enumeration; the
+  // offset of the calendar's days, in seconds, at s seconds since 1970; a
+  // lunar year and a month or date of it, 甲辰年正月, 갑진년 정월 (the year
   // first, then `in_year_word`), Tháng Giêng năm Giáp Thìn (after).
-  std::string_view uid_key{};
-  std::optional<FestivalKey> (*festival_key_on)(std::chrono::sys_days) = nullptr;
+  std::string_view uid_prefix{};
+  std::span<const std::string_view> festival_keys{};
   std::int64_t (*day_offset_at)(std::int64_t seconds) = nullptr;
   bool year_first_in_year = true;
   std::string_view in_year_word{};
@@ -114,10 +121,10 @@ struct CalendarView {
 
 // The view of a calendar type of the library.
 template <class Calendar>
-constexpr CalendarView ViewOf(std::string_view name, bool china) {
+constexpr CalendarView ViewOf() {
   CalendarView v;
-  v.name = name;
-  v.china = china;
+  v.name = Calendar::kName;
+  v.id = CalendarId::Of<Calendar>();
   v.to_lunar = [](std::chrono::sys_days d) { return Calendar::ToLunar(d); };
   v.term_day = [](int year, int term) { return Calendar::SolarTermDay(year, term); };
   v.term_on = [](std::chrono::sys_days d) { return Calendar::SolarTermOn(d); };
@@ -130,6 +137,13 @@ constexpr CalendarView ViewOf(std::string_view name, bool china) {
                           Script script) -> std::optional<std::string_view> {
     if (const auto f = Calendar::FestivalOn(d)) return Calendar::FestivalName(*f, script);
     return std::nullopt;
+  };
+  v.festival_on = [](std::chrono::sys_days d) -> std::optional<int> {
+    if (const auto f = Calendar::FestivalOn(d)) return static_cast<int>(*f);
+    return std::nullopt;
+  };
+  v.festival_name = [](int festival, Script script) {
+    return Calendar::FestivalName(static_cast<typename Calendar::Festival>(festival), script);
   };
   v.term_name = [](int term, Script script) {
     return Calendar::SolarTermName(term, script).value_or("");
@@ -149,8 +163,10 @@ constexpr CalendarView ViewOf(std::string_view name, bool china) {
 }
 
 // The view of a calendar chosen by --calendar or the locale.
-[[nodiscard]] const CalendarView& ViewOf(CalendarChoice choice);
+[[nodiscard]] const CalendarView& ViewOf(CalendarId calendar);
 // China's, the calendar shown when none is chosen.
 [[nodiscard]] const CalendarView& ChineseView();
+// Every calendar's view, in the order of nongli::Calendars.
+[[nodiscard]] std::span<const CalendarView> Views();
 
 }  // namespace nongli::cli

@@ -14,28 +14,26 @@ using std::chrono::year_month_day;
 
 DayFacts FactsOf(sys_days day, const CalendarView& calendar) {
   const year_month_day date{day};
-  const bool chinese = calendar.china;
-  return DayFacts{
-      .calendar = &calendar,
-      .date = date,
-      .weekday = std::chrono::weekday{day},
-      .lunar = calendar.to_lunar(day),
-      .term = calendar.term_on(day),
-      .festival = chinese ? LunarFestivalOn(day) : std::nullopt,
-      .festival_name = chinese ? std::nullopt : calendar.festival_name_on(day, Script::Simplified),
-      .observance = chinese ? ObservanceOn(date) : std::nullopt,
-      .star_sign = *StarSignOf(date),
-      // China's days off and working days, with China's calendar alone.
-      .holiday = chinese ? HolidayOn(Holidays(), day) : std::nullopt,
-      .working_weekend = chinese ? WorkingWeekendOn(Holidays(), day) : std::nullopt,
-      .workday = chinese ? IsWorkday(Holidays(), day) : std::nullopt,
-      .notice_published =
-          chinese && HolidayYearPublished(Holidays(), static_cast<int>(date.year()))};
+  const bool holidays = calendar.holidays;
+  return DayFacts{.calendar = &calendar,
+                  .date = date,
+                  .weekday = std::chrono::weekday{day},
+                  .lunar = calendar.to_lunar(day),
+                  .term = calendar.term_on(day),
+                  .festival = calendar.festival_on(day),
+                  .observance = calendar.observances ? ObservanceOn(date) : std::nullopt,
+                  .star_sign = *StarSignOf(date),
+                  // China's days off and working days, with the calendar they go with.
+                  .holiday = holidays ? HolidayOn(Holidays(), day) : std::nullopt,
+                  .working_weekend = holidays ? WorkingWeekendOn(Holidays(), day) : std::nullopt,
+                  .workday = holidays ? IsWorkday(Holidays(), day) : std::nullopt,
+                  .notice_published =
+                      holidays && HolidayYearPublished(Holidays(), static_cast<int>(date.year()))};
 }
 
 std::optional<std::string_view> FestivalName(const DayFacts& facts, Script script) {
-  if (facts.festival) return Name(*facts.festival, script);
-  return facts.festival_name;
+  if (!facts.festival) return std::nullopt;
+  return facts.calendar->festival_name(*facts.festival, script);
 }
 
 std::optional<std::string_view> TermName(const DayFacts& facts, Script script) {
@@ -73,7 +71,7 @@ std::string DayName(const LunarDate& lunar, const CalendarView& calendar) {
 std::string FullName(const LunarDate& lunar, Script script, const CalendarView& calendar) {
   const std::string month(MonthName(lunar, script, calendar));
   const std::string day = DayName(lunar, calendar);
-  const std::string space(calendar.month_day_space);
+  const std::string space(calendar.word_space);
   return calendar.day_before_month ? day + space + month : month + space + day;
 }
 

@@ -32,9 +32,8 @@ struct DayFacts {
   std::chrono::weekday weekday{};
   std::optional<LunarDate> lunar;  // none outside the calendar's range
   std::optional<int> term;
-  std::optional<LunarFestival> festival;          // China's
-  std::optional<std::string_view> festival_name;  // Korea's or Vietnam's
-  std::optional<Observance> observance;
+  std::optional<int> festival;           // by its place in the calendar's enumeration
+  std::optional<Observance> observance;  // China's
   StarSign star_sign{};
   // China's days off and working days, by the holidays' data (Holidays():
   // the compiled data or a holiday file's): in a year without its notice the
@@ -49,7 +48,7 @@ struct DayFacts {
                                const CalendarView& calendar = ChineseView());
 
 // The day's festival, named in `script` (China's) or in the calendar's
-// language.
+// language (Korea's, Vietnam's).
 [[nodiscard]] std::optional<std::string_view> FestivalName(const DayFacts& facts, Script script);
 // The day's solar term, named likewise.
 [[nodiscard]] std::optional<std::string_view> TermName(const DayFacts& facts, Script script);

@@ -41,7 +41,7 @@ std::string DayLines(const DayFacts& facts, Script script) {
   } else if (facts.working_weekend) {
     text += "班 " + std::string(Name(*facts.working_weekend, script)) + "（" +
             std::string(words.worked) + "）\n";
-  } else if (calendar.china && !facts.notice_published && year >= kLawFirstYear &&
+  } else if (calendar.holidays && !facts.notice_published && year >= kLawFirstYear &&
              year <= kLawLastYear) {
     text += unpublished + "\n";
   }

@@ -17,39 +17,29 @@ namespace {
 using std::chrono::sys_days;
 using std::chrono::sys_seconds;
 
-struct Words {
-  std::string_view lunar;        // the category of months and days
-  std::string_view terms;        // the category of the solar terms
-  std::string_view festivals;    // the category of the festivals
-  std::string_view long_month;   // a month of 30 days
-  std::string_view short_month;  // of 29
-  std::string_view days;         // after a count of days
-  std::string_view china_time;   // UTC+8, from 1929
-  std::string_view mean_time;    // Beijing's mean time, before
+// China's holidays' words, in each script.
+struct HolidayWords {
   std::string_view holidays;     // the category of days off and days worked
   std::string_view days_off;     // after the holidays' names
   std::string_view day_worked;   // after the holiday's name
   std::string_view and_;         // between two holidays' names
   std::string_view to;           // between two dates
+  std::string_view days;         // after a count of days
   std::string_view law_days;     // the category of the law's days alone, and after its name
   std::string_view law;          // the law that fixes them
   std::string_view unpublished;  // after the year: its arrangement not yet published
 };
 
-// The program's own words, in each script.
-constexpr std::array<Words, 2> kWords = {{
-    {"农历", "节气", "节日", "大", "小", "天", "北京时间", "北京地方平时", "节假日", "放假",
-     "调休上班", "、", "至", "法定假日", "全国年节及纪念日放假办法", "年的放假安排尚未公布"},
-    {"農曆", "節氣", "節日", "大", "小", "天", "北京時間", "北京地方平時", "節假日", "放假",
-     "調休上班", "、", "至", "法定假日", "全國年節及紀念日放假辦法", "年的放假安排尚未公佈"},
+constexpr std::array<HolidayWords, 2> kHolidayWords = {{
+    {"节假日", "放假", "调休上班", "、", "至", "天", "法定假日", "全国年节及纪念日放假办法",
+     "年的放假安排尚未公布"},
+    {"節假日", "放假", "調休上班", "、", "至", "天", "法定假日", "全國年節及紀念日放假辦法",
+     "年的放假安排尚未公佈"},
 }};
 
-const Words& WordsOf(Script script) { return kWords[script == Script::Traditional ? 1 : 0]; }
-
-// The festivals in the order of LunarFestival, as UIDs name them.
-constexpr std::array<std::string_view, kLunarFestivals> kFestivalKeys = {
-    "spring",     "lantern",      "dragon-boat", "qixi",
-    "mid-autumn", "double-ninth", "laba",        "new-years-eve"};
+const HolidayWords& HolidayWordsIn(Script script) {
+  return kHolidayWords[script == Script::Traditional ? 1 : 0];
+}
 
 // The holidays in the order of Holiday, as UIDs name them.
 constexpr std::array<std::string_view, kHolidays> kHolidayKeys = {
@@ -73,49 +63,6 @@ ical::Event OneDay(std::string uid, sys_days day, std::string summary) {
       .uid = std::move(uid), .first = day, .last = day, .summary = std::move(summary)};
 }
 
-// The first day of a lunar month: 乙巳年正月, with the month's length.
-ical::Event MonthEvent(sys_days day, const LunarDate& lunar, const Words& words, Script script) {
-  const std::string month(MonthName(lunar, script));
-  ical::Event event = OneDay("month-" + std::to_string(lunar.year) + "-" + Two(lunar.month) +
-                                 (lunar.leap ? "-leap" : "") + "@nongli",
-                             day, std::string(YearName(lunar.year)) + "年" + month);
-  const int length = LunarMonthLength(lunar.year, lunar.month, lunar.leap).value_or(0);
-  event.description = YearAndAnimal(lunar.year, script) + FullName(lunar, script) + "\n" + month +
-                      std::string(length == 30 ? words.long_month : words.short_month) + " " +
-                      std::to_string(length) + std::string(words.days);
-  event.categories = {std::string(words.lunar)};
-  return event;
-}
-
-// A solar term, with its instant in UTC and in China's time (Beijing's mean
-// time before 1929, as the calendar reckoned the terms' days then).
-ical::Event TermEvent(sys_days day, int term, const Words& words, Script script) {
-  const int year = static_cast<int>(std::chrono::year_month_day{day}.year());
-  ical::Event event = OneDay("term-" + std::to_string(year) + "-" + Two(term) + "@nongli", day,
-                             std::string(*SolarTermName(term, script)));
-  if (const std::optional<sys_seconds> instant = SolarTermInstant(year, term)) {
-    const bool utc8 = year >= 1929;
-    const std::chrono::seconds offset =
-        utc8 ? std::chrono::seconds{8 * 3600} : std::chrono::seconds{7 * 3600 + 45 * 60 + 40};
-    event.description = DateAndTime(*instant) + " UTC\n" +
-                        std::string(utc8 ? words.china_time : words.mean_time) + " " +
-                        DateAndTime(*instant + offset) + (utc8 ? " (UTC+8)" : " (UTC+7:45:40)");
-  }
-  event.categories = {std::string(words.terms)};
-  return event;
-}
-
-ical::Event FestivalEvent(sys_days day, LunarFestival festival, const LunarDate& lunar,
-                          const Words& words, Script script) {
-  ical::Event event =
-      OneDay("festival-" + std::to_string(lunar.year) + "-" +
-                 std::string(kFestivalKeys[static_cast<std::size_t>(festival)]) + "@nongli",
-             day, std::string(Name(festival, script)));
-  event.description = std::string(YearName(lunar.year)) + "年" + FullName(lunar, script);
-  event.categories = {std::string(words.festivals)};
-  return event;
-}
-
 // The notice's title and date, as the data cites it.
 std::string Notice(const HolidayNotice& notice) {
   std::string text = "《" + std::string(notice.title) + "》";
@@ -127,7 +74,8 @@ std::string Notice(const HolidayNotice& notice) {
 // to its last, as one event named by the holidays of its days (国庆节、中秋节
 // 放假).  Its UID names the arrangement's holiday and the year of its first
 // statutory day (2024's 元旦 begins on 2023-12-30).
-ical::Event HolidayEvent(const HolidayPeriod& period, const Words& words, Script script) {
+ical::Event HolidayEvent(const HolidayPeriod& period, Script script) {
+  const HolidayWords& words = HolidayWordsIn(script);
   std::vector<Holiday> holidays;
   std::optional<sys_days> statutory;
   for (sys_days d = period.first; d <= period.last; d += std::chrono::days{1}) {
@@ -162,7 +110,8 @@ ical::Event HolidayEvent(const HolidayPeriod& period, const Words& words, Script
 }
 
 // A weekend day worked for a holiday (国庆节 调休上班).
-ical::Event WorkdayEvent(sys_days day, Holiday holiday, const Words& words, Script script) {
+ical::Event WorkdayEvent(sys_days day, Holiday holiday, Script script) {
+  const HolidayWords& words = HolidayWordsIn(script);
   ical::Event event =
       OneDay("workday-" + IsoDate(std::chrono::year_month_day{day}) + "@nongli", day,
              std::string(Name(holiday, script)) + " " + std::string(words.day_worked));
@@ -176,7 +125,8 @@ ical::Event WorkdayEvent(sys_days day, Holiday holiday, const Words& words, Scri
 // A statutory day of a year whose notice is not in: the law's day off alone,
 // an event of its own kind (the days beside it, and the weekend days worked,
 // wait for the notice).
-ical::Event LawDayEvent(sys_days day, Holiday holiday, const Words& words, Script script) {
+ical::Event LawDayEvent(sys_days day, Holiday holiday, Script script) {
+  const HolidayWords& words = HolidayWordsIn(script);
   const std::chrono::year_month_day date{day};
   ical::Event event =
       OneDay("law-" + IsoDate(date) + "@nongli", day,
@@ -188,13 +138,8 @@ ical::Event LawDayEvent(sys_days day, Holiday holiday, const Words& words, Scrip
   return event;
 }
 
-// ---------------------------------------------------------------------------
-// Korea's and Vietnam's calendars: their own months, term days (the same
-// instants, their days at the calendar's meridian) and festivals, in their
-// own language; no public holidays (the data's are China's).
-
 // A lunar year and a month or date of it, as the calendar writes them:
-// 갑진년 정월, Tháng Giêng năm Giáp Thìn.
+// 甲辰年正月, 갑진년 정월, Tháng Giêng năm Giáp Thìn.
 std::string InYear(int lunar_year, const std::string& what, const CalendarView& calendar) {
   const std::string year = YearNameOf(lunar_year, calendar);
   const std::string word(calendar.in_year_word);
@@ -209,11 +154,13 @@ std::string UtcOffset(std::int64_t seconds) {
   return text;
 }
 
-std::string RegionalUid(const CalendarView& calendar, const std::string& rest) {
-  return std::string(calendar.uid_key) + "-" + rest + "@nongli";
+std::string Uid(const CalendarView& calendar, const std::string& rest) {
+  return std::string(calendar.uid_prefix) + rest + "@nongli";
 }
 
-std::vector<ical::Event> RegionalEventsOn(sys_days day, const IcsOptions& options) {
+}  // namespace
+
+std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_days from) {
   std::vector<ical::Event> events;
   const CalendarView& calendar = *options.calendar;
   const CalendarWords& words = calendar.WordsIn(options.script);
@@ -221,29 +168,27 @@ std::vector<ical::Event> RegionalEventsOn(sys_days day, const IcsOptions& option
   if (!lunar) return events;
   const std::string month(MonthName(*lunar, options.script, calendar));
   if (lunar->day == 1) {
-    ical::Event event =
-        OneDay(RegionalUid(calendar, "month-" + std::to_string(lunar->year) + "-" +
-                                         Two(lunar->month) + (lunar->leap ? "-leap" : "")),
-               day, InYear(lunar->year, month, calendar));
+    ical::Event event = OneDay(Uid(calendar, "month-" + std::to_string(lunar->year) + "-" +
+                                                 Two(lunar->month) + (lunar->leap ? "-leap" : "")),
+                               day, InYear(lunar->year, month, calendar));
     const int length = calendar.month_length(lunar->year, lunar->month, lunar->leap).value_or(0);
-    event.description = YearAndAnimal(lunar->year, options.script, calendar) + " " +
-                        FullName(*lunar, options.script, calendar) + "\n" + month + " " +
+    const std::string space(calendar.word_space);
+    event.description = YearAndAnimal(lunar->year, options.script, calendar) + space +
+                        FullName(*lunar, options.script, calendar) + "\n" + month + space +
                         std::string(length == 30 ? words.ics_long_month : words.ics_short_month) +
                         " " + std::to_string(length) + std::string(words.ics_days);
     event.categories = {std::string(words.ics_lunar)};
     events.push_back(std::move(event));
   } else if (options.daily_notes) {
-    ical::Event note =
-        OneDay(RegionalUid(calendar, "day-" + IsoDate(std::chrono::year_month_day{day})), day,
-               FullName(*lunar, options.script, calendar));
+    ical::Event note = OneDay(Uid(calendar, "day-" + IsoDate(std::chrono::year_month_day{day})),
+                              day, FullName(*lunar, options.script, calendar));
     note.categories = {std::string(words.ics_lunar)};
     events.push_back(std::move(note));
   }
   if (const std::optional<int> term = calendar.term_on(day)) {
     const int year = static_cast<int>(std::chrono::year_month_day{day}.year());
-    ical::Event event =
-        OneDay(RegionalUid(calendar, "term-" + std::to_string(year) + "-" + Two(*term)), day,
-               std::string(calendar.term_name(*term, Script::Simplified)));
+    ical::Event event = OneDay(Uid(calendar, "term-" + std::to_string(year) + "-" + Two(*term)),
+                               day, std::string(calendar.term_name(*term, options.script)));
     if (const std::optional<sys_seconds> instant = SolarTermInstant(year, *term)) {
       const std::int64_t offset = calendar.day_offset_at(instant->time_since_epoch().count());
       const bool beijing = offset == 7 * 3600 + 45 * 60 + 40;
@@ -255,49 +200,27 @@ std::vector<ical::Event> RegionalEventsOn(sys_days day, const IcsOptions& option
     event.categories = {std::string(words.ics_terms)};
     events.push_back(std::move(event));
   }
-  if (const auto festival = calendar.festival_key_on(day)) {
-    ical::Event event = OneDay(RegionalUid(calendar, "festival-" + std::to_string(lunar->year) +
-                                                         "-" + std::string(festival->key)),
-                               day, std::string(festival->name));
+  if (const std::optional<int> festival = calendar.festival_on(day)) {
+    ical::Event event = OneDay(
+        Uid(calendar, "festival-" + std::to_string(lunar->year) + "-" +
+                          std::string(calendar.festival_keys[static_cast<std::size_t>(*festival)])),
+        day, std::string(calendar.festival_name(*festival, options.script)));
     event.description = InYear(lunar->year, FullName(*lunar, options.script, calendar), calendar);
     event.categories = {std::string(words.ics_festivals)};
     events.push_back(std::move(event));
   }
-  return events;
-}
-
-}  // namespace
-
-std::vector<ical::Event> EventsOn(sys_days day, const IcsOptions& options, sys_days from) {
-  if (!options.calendar->china) return RegionalEventsOn(day, options);
-  std::vector<ical::Event> events;
-  const std::optional<LunarDate> lunar = ToLunar(day);
-  if (!lunar) return events;
-  const Words& words = WordsOf(options.script);
-  if (lunar->day == 1) {
-    events.push_back(MonthEvent(day, *lunar, words, options.script));
-  } else if (options.daily_notes) {
-    ical::Event note = OneDay("day-" + IsoDate(std::chrono::year_month_day{day}) + "@nongli", day,
-                              FullName(*lunar, options.script));
-    note.categories = {std::string(words.lunar)};
-    events.push_back(std::move(note));
-  }
-  if (const std::optional<int> term = SolarTermOn(std::chrono::year_month_day{day})) {
-    events.push_back(TermEvent(day, *term, words, options.script));
-  }
-  if (const std::optional<LunarFestival> festival = LunarFestivalOn(day)) {
-    events.push_back(FestivalEvent(day, *festival, *lunar, words, options.script));
-  }
-  if (const std::optional<HolidayPeriod> period = HolidayPeriodOn(Holidays(), day);
-      period && (day == period->first || day == from)) {
-    events.push_back(HolidayEvent(*period, words, options.script));
-  }
-  if (const std::optional<Holiday> holiday = WorkingWeekendOn(Holidays(), day)) {
-    events.push_back(WorkdayEvent(day, *holiday, words, options.script));
-  }
-  if (const std::optional<HolidayInfo> info = HolidayOn(Holidays(), day);
-      info && info->by_law_alone) {
-    events.push_back(LawDayEvent(day, info->holiday, words, options.script));
+  if (calendar.holidays) {
+    if (const std::optional<HolidayPeriod> period = HolidayPeriodOn(Holidays(), day);
+        period && (day == period->first || day == from)) {
+      events.push_back(HolidayEvent(*period, options.script));
+    }
+    if (const std::optional<Holiday> holiday = WorkingWeekendOn(Holidays(), day)) {
+      events.push_back(WorkdayEvent(day, *holiday, options.script));
+    }
+    if (const std::optional<HolidayInfo> info = HolidayOn(Holidays(), day);
+        info && info->by_law_alone) {
+      events.push_back(LawDayEvent(day, info->holiday, options.script));
+    }
   }
   if (options.almanac) AppendAlmanacEvents(day, events);
   return events;

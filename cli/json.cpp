@@ -89,7 +89,8 @@ std::string DayJson(const DayFacts& facts, Script script) {
               R"(,"off":false,"statutory":false})";
   }
   json += ",\"holiday\":" + holiday;
-  json += ",\"holiday_notice\":" + (facts.calendar->china ? Bool(facts.notice_published) : "null");
+  json +=
+      ",\"holiday_notice\":" + (facts.calendar->holidays ? Bool(facts.notice_published) : "null");
   return json + "}";
 }
 

@@ -171,37 +171,6 @@ std::string FourColumns(std::string text) {
   return text;
 }
 
-// A cell of Korea's or Vietnam's calendar: Korea's as China's (a festival's
-// first two syllables, a term, a month's name, else the day), in Hangul with
-// the day as a number; Vietnam's the day as a number (1/8 on the first of the
-// 8th month, 4N of a leap 4th), its festivals and terms in colour and listed.
-std::optional<DayLabel> OtherLabelOf(const DayFacts& facts, Script script) {
-  const LunarDate& lunar = *facts.lunar;
-  const std::optional<std::string_view> festival = FestivalName(facts, script);
-  const Style style = festival ? Style::kFestival : facts.term ? Style::kTerm : Style::kPlain;
-  std::string text;
-  if (!facts.calendar->numbered_cells) {
-    if (festival) {
-      text = FirstCharacters(*festival, 2);
-      for (const auto& [name, short_name] : facts.calendar->short_festivals) {
-        if (*festival == name) text = short_name;
-      }
-    } else if (facts.term) {
-      text = *TermName(facts, script);
-    } else if (lunar.day == 1) {
-      text = FirstCharacters(MonthName(lunar, script, *facts.calendar), 2);
-    } else {
-      text = Number(static_cast<unsigned>(lunar.day), " %2u");
-    }
-  } else if (lunar.day == 1) {
-    text = lunar.leap ? Number(static_cast<unsigned>(lunar.month), "%uN")
-                      : Number(static_cast<unsigned>(lunar.month), "1/%u");
-  } else {
-    text = Number(static_cast<unsigned>(lunar.day), " %2u");
-  }
-  return DayLabel{FourColumns(text), style};
-}
-
 // The mark of a day off (休) or of a weekend day worked (班), as printed
 // calendars have them.
 std::optional<Span> HolidayMark(const DayFacts& facts) {
@@ -271,7 +240,7 @@ std::vector<Span> CompactEntries(year_month month, const GridOptions& options) {
 // compact month.
 void NoteUnpublished(year_month month, const GridOptions& options, std::vector<Span>& legend) {
   const int year = static_cast<int>(month.year());
-  if (!options.calendar->china || year < kLawFirstYear || year > kLawLastYear ||
+  if (!options.calendar->holidays || year < kLawFirstYear || year > kLawLastYear ||
       HolidayYearPublished(Holidays(), year)) {
     return;
   }
@@ -295,15 +264,33 @@ int MonthsPerRow(int columns, const GridOptions& options) {
 
 std::optional<DayLabel> LabelOf(const DayFacts& facts, Script script) {
   if (!facts.lunar) return std::nullopt;
-  if (!facts.calendar->china) return OtherLabelOf(facts, script);
-  if (facts.festival) {
-    return DayLabel{FirstCharacters(Name(*facts.festival, script), 2), Style::kFestival};
+  const CalendarView& calendar = *facts.calendar;
+  const LunarDate& lunar = *facts.lunar;
+  const std::optional<std::string_view> festival = FestivalName(facts, script);
+  const Style style = festival ? Style::kFestival : facts.term ? Style::kTerm : Style::kPlain;
+  std::string text;
+  if (!calendar.numbered_cells) {
+    if (festival) {
+      text = FirstCharacters(*festival, 2);
+      for (const auto& [name, short_name] : calendar.short_festivals) {
+        if (*festival == name) text = short_name;
+      }
+    } else if (facts.term) {
+      text = *TermName(facts, script);
+    } else if (lunar.day == 1) {
+      text = FirstCharacters(MonthName(lunar, script, calendar), 2);
+    } else if (calendar.day_numbers) {
+      text = Number(static_cast<unsigned>(lunar.day), " %2u");
+    } else {
+      text = DayName(lunar, calendar);
+    }
+  } else if (lunar.day == 1) {
+    text = lunar.leap ? Number(static_cast<unsigned>(lunar.month), "%uN")
+                      : Number(static_cast<unsigned>(lunar.month), "1/%u");
+  } else {
+    text = Number(static_cast<unsigned>(lunar.day), " %2u");
   }
-  if (facts.term) return DayLabel{std::string(*SolarTermName(*facts.term, script)), Style::kTerm};
-  if (facts.lunar->day == 1) {
-    return DayLabel{FirstCharacters(MonthName(*facts.lunar, script), 2), Style::kPlain};
-  }
-  return DayLabel{DayName(*facts.lunar), Style::kPlain};
+  return DayLabel{FourColumns(text), style};
 }
 
 int WeeksOf(year_month month, std::chrono::weekday first_weekday) {

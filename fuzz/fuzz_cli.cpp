@@ -87,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::chrono::sys_seconds{std::chrono::days{day}} + std::chrono::seconds{second % 86400U};
   }
   context.script = (data[1] & 1U) != 0 ? nongli::Script::Traditional : nongli::Script::Simplified;
-  context.calendar =
-      &nongli::cli::ViewOf(static_cast<nongli::cli::CalendarChoice>((data[1] >> 1U) % 3U));
+  context.calendar = &nongli::cli::Views()[(data[1] >> 1U) % nongli::cli::Views().size()];
   context.columns = static_cast<int>(data[2]) + ((data[3] & 1) != 0 ? 256 : 0);
 
   std::vector<std::string> args;

@@ -168,10 +168,10 @@ TEST(CalendarTypeTest, ACalendarChosenByNameIsItsType) {
     for (const sys_days d : days_apart) {
       const std::optional<LunarDate> lunar =
           WithCalendar(*id, [d](auto calendar) { return calendar.ToLunar(d); });
-      const std::optional<LunarDate> expected =
-          name == "korean"       ? KoreanCalendar::ToLunar(d)
-          : name == "vietnamese" ? VietnameseCalendar::ToLunar(d)
-                                 : ChineseCalendar::ToLunar(d);
+      const std::optional<LunarDate> expected = name == "korean" ? KoreanCalendar::ToLunar(d)
+                                                : name == "vietnamese"
+                                                    ? VietnameseCalendar::ToLunar(d)
+                                                    : ChineseCalendar::ToLunar(d);
       EXPECT_EQ(lunar, expected) << name;
     }
   }

@@ -87,7 +87,7 @@ class CalendarId {
   static constexpr std::size_t PlaceOf(std::index_sequence<I...>) noexcept {
     static_assert((std::is_same_v<C, Calendars::At<I>> || ...), "not one of nongli::Calendars");
     std::size_t place = 0;
-    ((std::is_same_v<C, Calendars::At<I>> ? (place = I, true) : false) || ...);
+    ((place = std::is_same_v<C, Calendars::At<I>> ? I : place), ...);
     return place;
   }
 

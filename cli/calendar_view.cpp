@@ -130,8 +130,7 @@ constexpr CalendarView Vietnamese() {
 }
 
 // In the order of nongli::Calendars.
-constexpr std::array<CalendarView, Calendars::kCount> kViews = {Chinese(), Korean(),
-                                                                Vietnamese()};
+constexpr std::array<CalendarView, Calendars::kCount> kViews = {Chinese(), Korean(), Vietnamese()};
 static_assert([] {
   for (std::size_t i = 0; i < kViews.size(); ++i) {
     if (kViews[i].id.index() != i) return false;

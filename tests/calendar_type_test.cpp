@@ -152,6 +152,7 @@ TEST(CalendarTypeTest, OneFunctionForEveryCalendar) {
 // days where the three calendars' lunar dates differ, each name finds its own.
 TEST(CalendarTypeTest, ACalendarChosenByNameIsItsType) {
   EXPECT_EQ(kCalendarNames, "chinese, korean or vietnamese");
+  EXPECT_EQ(kCalendarNames.data()[kCalendarNames.size()], '\0');  // a C string too
   EXPECT_EQ(CalendarId{}.name(), "chinese");
   EXPECT_EQ(CalendarId::Of<KoreanCalendar>().name(), "korean");
   EXPECT_EQ(CalendarId::Of<VietnameseCalendar>().index(), 2U);

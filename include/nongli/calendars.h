@@ -115,8 +115,9 @@ constexpr std::size_t JoinedNamesSize() noexcept {
   }
   return size;
 }
+// With a final NUL, for a caller that needs a C string.
 inline constexpr auto kJoinedNames = [] {
-  std::array<char, JoinedNamesSize()> text{};
+  std::array<char, JoinedNamesSize() + 1> text{};
   std::size_t at = 0;
   const auto put = [&](std::string_view part) {
     for (const char c : part) text[at++] = c;
@@ -138,8 +139,9 @@ constexpr decltype(auto) WithCalendar(CalendarId id, Answer&& answer) {
 }
 
 // The calendars' names, "chinese, korean or vietnamese".
+// (kCalendarNames.data() is a C string.)
 inline constexpr std::string_view kCalendarNames{detail::kJoinedNames.data(),
-                                                 detail::kJoinedNames.size()};
+                                                 detail::kJoinedNames.size() - 1};
 
 }  // namespace nongli
 

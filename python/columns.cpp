@@ -5,8 +5,8 @@
 // to these vectors and gives the answers back in the column's own form.
 
 #include <algorithm>
-#include <chrono>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -110,9 +110,10 @@ py::array GregorianColumn(const py::array& dates, const py::handle& calendar_nam
       bool plain = true;
       for (std::size_t i = 0; i < n && plain; ++i) plain = bytes[kSize * i + kLeap] <= 1;
       if (kNumpyLayout && plain) {
-        nongli::ToGregorian(std::span<const nongli::LunarDate>{
-                                reinterpret_cast<const nongli::LunarDate*>(bytes), n},
-                            std::span<sys_days>{reinterpret_cast<sys_days*>(counts), n});
+        nongli::ToGregorian(
+            std::span<const nongli::LunarDate>{reinterpret_cast<const nongli::LunarDate*>(bytes),
+                                               n},
+            std::span<sys_days>{reinterpret_cast<sys_days*>(counts), n});
         return;
       }
     }
@@ -172,28 +173,28 @@ py::array TermColumn(const DayVector& counts, const py::handle& calendar_name) {
 
 py::array FestivalColumn(const DayVector& counts, const py::handle& calendar_name) {
   const CalendarId calendar = CalendarOf(calendar_name);
-  return Int8Column(counts, [calendar](std::span<const std::int64_t> in,
-                                       std::span<std::int8_t> out) {
-    nongli::WithCalendar(calendar, [&](auto c) {
-      const auto code = [](const auto& festival) {
-        return static_cast<std::int8_t>(festival ? 1 + static_cast<int>(*festival) : 0);
-      };
-      if constexpr (kBatched<decltype(c)>) {
-        std::array<std::optional<typename decltype(c)::Festival>, 2048> chunk{};
-        for (std::size_t i = 0; i < in.size(); i += chunk.size()) {
-          const std::size_t m = std::min(chunk.size(), in.size() - i);
-          nongli::LunarFestivalOn(
-              std::span<const sys_days>{reinterpret_cast<const sys_days*>(in.data()) + i, m},
-              std::span<std::optional<nongli::LunarFestival>>{chunk.data(), m});
-          for (std::size_t j = 0; j < m; ++j) out[i + j] = code(chunk[j]);
-        }
-      } else {
-        for (std::size_t i = 0; i < in.size(); ++i) {
-          out[i] = InCalendar(in[i]) ? code(c.FestivalOn(sys_days{days{in[i]}})) : 0;
-        }
-      }
-    });
-  });
+  return Int8Column(
+      counts, [calendar](std::span<const std::int64_t> in, std::span<std::int8_t> out) {
+        nongli::WithCalendar(calendar, [&](auto c) {
+          const auto code = [](const auto& festival) {
+            return static_cast<std::int8_t>(festival ? 1 + static_cast<int>(*festival) : 0);
+          };
+          if constexpr (kBatched<decltype(c)>) {
+            std::array<std::optional<typename decltype(c)::Festival>, 2048> chunk{};
+            for (std::size_t i = 0; i < in.size(); i += chunk.size()) {
+              const std::size_t m = std::min(chunk.size(), in.size() - i);
+              nongli::LunarFestivalOn(
+                  std::span<const sys_days>{reinterpret_cast<const sys_days*>(in.data()) + i, m},
+                  std::span<std::optional<nongli::LunarFestival>>{chunk.data(), m});
+              for (std::size_t j = 0; j < m; ++j) out[i + j] = code(chunk[j]);
+            }
+          } else {
+            for (std::size_t i = 0; i < in.size(); ++i) {
+              out[i] = InCalendar(in[i]) ? code(c.FestivalOn(sys_days{days{in[i]}})) : 0;
+            }
+          }
+        });
+      });
 }
 
 }  // namespace

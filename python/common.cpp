@@ -91,7 +91,10 @@ CalendarId CalendarOf(const py::handle& name) {
     throw py::type_error("calendar must be " + choices + " (a str), not " + TypeName(name));
   }
   const std::optional<CalendarId> id = CalendarId::Named(name.cast<std::string>());
-  if (!id) throw py::value_error("calendar must be " + choices + ", not " + py::repr(name).cast<std::string>());
+  if (!id) {
+    throw py::value_error("calendar must be " + choices + ", not " +
+                          py::repr(name).cast<std::string>());
+  }
   return *id;
 }
 
@@ -216,8 +219,8 @@ std::optional<int> LeapMonthIn(CalendarId calendar, int year) {
 }
 
 std::optional<int> MonthLengthIn(CalendarId calendar, int year, int month, bool leap) {
-  return nongli::WithCalendar(
-      calendar, [=](auto c) { return c.LunarMonthLength(year, month, leap); });
+  return nongli::WithCalendar(calendar,
+                              [=](auto c) { return c.LunarMonthLength(year, month, leap); });
 }
 
 std::optional<int> SolarTermOnIn(CalendarId calendar, sys_days day) {

@@ -98,8 +98,8 @@ void BindTerms(py::module_& m) {
         const CalendarId calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const int t = IntOf(term, "term");
-        const std::optional<std::string_view> name = nongli::WithCalendar(
-            calendar, [=](auto c) { return c.SolarTermName(t, chosen); });
+        const std::optional<std::string_view> name =
+            nongli::WithCalendar(calendar, [=](auto c) { return c.SolarTermName(t, chosen); });
         if (!name) throw py::value_error("term " + std::to_string(t) + " is not 1..24");
         return std::string(*name);
       },

@@ -282,6 +282,11 @@ def test_working_day_walks_agree_with_is_workday():
     assert nongli.previous_workday(D(FIRST_YEAR, 1, 1), "weekends") is not None
     with pytest.raises(ValueError):
         nongli.workday_after(D(2025, 1, 1), 0)
+    # int's ends: counted back or on, past the notices' years or datetime.date's days.
+    for n in (-2**31, 2**31 - 1):
+        assert nongli.workday_after(D(2025, 1, 1), n) is None
+        with pytest.raises(ValueError, match=f"the working day {n} from 2025-01-01 falls outside"):
+            nongli.workday_after(D(2025, 1, 1), n, "weekends")
 
 
 def test_year_and_range_lists():

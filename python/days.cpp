@@ -6,7 +6,9 @@
 // and the festival's code (1 + its place in the calendar's list, 0: none).
 // With `names` and a calendar's name, the names of lunar days 1..30 instead,
 // one a line: the day, its name in simplified and in traditional script,
-// separated by tabs.
+// separated by tabs.  Each calendar is named here by its own type, not
+// through CalendarId, so that the tests also hold the module's reading of
+// a calendar's name.
 
 #include <chrono>
 #include <cstdio>

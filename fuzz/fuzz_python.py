@@ -184,7 +184,7 @@ def one(data):
             check(lambda: nongli.solar_term_name(a, calendar=calendar))
             check(lambda: nongli.festival_name(a, calendar=calendar))
             check(lambda: nongli.month_name(a, b, calendar=calendar))
-            check(lambda: nongli.day_name(a))
+            check(lambda: nongli.day_name(a, calendar=calendar))
         elif which == 9:
             seconds = struct.unpack("<q", reader.take(8))[0] % (2**40) - 2**39
             moment = check(lambda: datetime.datetime.fromtimestamp(seconds, datetime.timezone.utc))

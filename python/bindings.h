@@ -11,10 +11,7 @@
 #include <string>
 
 #include "nongli/calendar.h"
-#include "nongli/korea.h"
-#include "nongli/korea_terms.h"
-#include "nongli/vietnam.h"
-#include "nongli/vietnam_terms.h"
+#include "nongli/calendars.h"
 
 namespace nongli_python {
 
@@ -34,9 +31,11 @@ void BindColumns(py::module_& m);      // columns.cpp: the column kernels the pa
 void BindTerms(py::module_& m);        // terms.cpp: solar terms, pillars, festivals, names
 void BindHolidays(py::module_& m);     // holidays.cpp: China's public holidays, working days
 
-// The three calendars, by the name Python gives them.
-enum class Calendar { Chinese, Korean, Vietnamese };
-Calendar CalendarOf(const py::handle& name);
+// The calendar a Python caller names (calendar="korean"): ValueError for a
+// str that names none, TypeError for another type.  Every function asks it
+// through nongli::WithCalendar, never which one it is.
+using nongli::CalendarId;
+CalendarId CalendarOf(const py::handle& name);
 
 // The name of a value's type, for a TypeError.
 std::string TypeName(const py::handle& value);
@@ -61,18 +60,18 @@ nongli::Script ScriptOf(const std::string& script);
 // The lunar date's text, 2023-闰02-01, and why a lunar date names no day of
 // a calendar.
 std::string Text(const nongli::LunarDate& date);
-std::string WhyNoDay(const nongli::LunarDate& date, Calendar calendar);
+std::string WhyNoDay(const nongli::LunarDate& date, CalendarId calendar);
 
-// A calendar's conversions, chosen by name.
-std::optional<nongli::LunarDate> ToLunarIn(Calendar calendar, sys_days day);
-std::optional<sys_days> ToGregorianIn(Calendar calendar, const nongli::LunarDate& date);
-std::optional<int> LeapMonthIn(Calendar calendar, int year);
-std::optional<int> MonthLengthIn(Calendar calendar, int year, int month, bool leap);
-std::optional<int> SolarTermOnIn(Calendar calendar, sys_days day);
+// A calendar's conversions.
+std::optional<nongli::LunarDate> ToLunarIn(CalendarId calendar, sys_days day);
+std::optional<sys_days> ToGregorianIn(CalendarId calendar, const nongli::LunarDate& date);
+std::optional<int> LeapMonthIn(CalendarId calendar, int year);
+std::optional<int> MonthLengthIn(CalendarId calendar, int year, int month, bool leap);
+std::optional<int> SolarTermOnIn(CalendarId calendar, sys_days day);
 // A festival's code, 1 + its place in the calendar's list (0: none), and
 // the number of festivals.
-int FestivalCodeIn(Calendar calendar, sys_days day);
-int FestivalsIn(Calendar calendar);
+int FestivalCodeIn(CalendarId calendar, sys_days day);
+int FestivalsIn(CalendarId calendar);
 
 // datetime.date names the days 0001-01-01..9999-12-31.
 inline constexpr sys_days kFirstDate = sys_days{std::chrono::year{1} / 1 / 1};

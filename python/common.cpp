@@ -1,10 +1,14 @@
 // What the module's areas share: calendars by name, Python's numbers and
 // dates checked, the texts of errors.
 
+#include <chrono>
 #include <climits>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "bindings.h"
 #include "nongli/iso_date.h"
@@ -64,17 +68,34 @@ std::string TypeName(const py::handle& value) {
   return py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>();
 }
 
-Calendar CalendarOf(const py::handle& name) {
-  if (py::isinstance<py::str>(name)) {
-    const auto text = name.cast<std::string>();
-    if (text == "chinese") return Calendar::Chinese;
-    if (text == "korean") return Calendar::Korean;
-    if (text == "vietnamese") return Calendar::Vietnamese;
-    throw py::value_error("calendar must be 'chinese', 'korean' or 'vietnamese', not " +
+CalendarId CalendarOf(const py::handle& name) {
+  // "'chinese', 'korean' or 'vietnamese'": the library's list of names, each
+  // quoted as Python writes a str.
+  static const std::string choices = [] {
+    std::string text = "'";
+    const std::string_view names = nongli::kCalendarNames;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names.substr(i, 2) == ", ") {
+        text += "', '";
+        ++i;
+      } else if (names.substr(i, 4) == " or ") {
+        text += "' or '";
+        i += 3;
+      } else {
+        text += names[i];
+      }
+    }
+    return text + "'";
+  }();
+  if (!py::isinstance<py::str>(name)) {
+    throw py::type_error("calendar must be " + choices + " (a str), not " + TypeName(name));
+  }
+  const std::optional<CalendarId> id = CalendarId::Named(name.cast<std::string>());
+  if (!id) {
+    throw py::value_error("calendar must be " + choices + ", not " +
                           py::repr(name).cast<std::string>());
   }
-  throw py::type_error("calendar must be 'chinese', 'korean' or 'vietnamese' (a str), not " +
-                       TypeName(name));
+  return *id;
 }
 
 int IntOf(const py::handle& value, const char* what) {
@@ -157,7 +178,7 @@ std::string Text(const nongli::LunarDate& date) {
   return out.str();
 }
 
-std::string WhyNoDay(const nongli::LunarDate& date, Calendar calendar) {
+std::string WhyNoDay(const nongli::LunarDate& date, CalendarId calendar) {
   const std::string name = "lunar date " + Text(date) + " does not exist: ";
   std::string outside = "lunar date " + Text(date) +
                         " is outside the calendar, whose days are 1900-01-01 to 2200-12-31";
@@ -185,95 +206,39 @@ std::string WhyNoDay(const nongli::LunarDate& date, Calendar calendar) {
   return outside;
 }
 
-std::optional<nongli::LunarDate> ToLunarIn(Calendar calendar, sys_days day) {
-  switch (calendar) {
-    case Calendar::Chinese:
-      return nongli::ToLunar(day);
-    case Calendar::Korean:
-      return nongli::korea::ToLunar(day);
-    case Calendar::Vietnamese:
-      return nongli::vietnam::ToLunar(day);
-  }
-  return std::nullopt;
+std::optional<nongli::LunarDate> ToLunarIn(CalendarId calendar, sys_days day) {
+  return nongli::WithCalendar(calendar, [day](auto c) { return c.ToLunar(day); });
 }
 
-std::optional<sys_days> ToGregorianIn(Calendar calendar, const nongli::LunarDate& date) {
-  switch (calendar) {
-    case Calendar::Chinese:
-      return nongli::ToGregorian(date);
-    case Calendar::Korean:
-      return nongli::korea::ToGregorian(date);
-    case Calendar::Vietnamese:
-      return nongli::vietnam::ToGregorian(date);
-  }
-  return std::nullopt;
+std::optional<sys_days> ToGregorianIn(CalendarId calendar, const nongli::LunarDate& date) {
+  return nongli::WithCalendar(calendar, [&date](auto c) { return c.ToGregorian(date); });
 }
 
-std::optional<int> LeapMonthIn(Calendar calendar, int year) {
-  switch (calendar) {
-    case Calendar::Chinese:
-      return nongli::LeapMonth(year);
-    case Calendar::Korean:
-      return nongli::korea::LeapMonth(year);
-    case Calendar::Vietnamese:
-      return nongli::vietnam::LeapMonth(year);
-  }
-  return std::nullopt;
+std::optional<int> LeapMonthIn(CalendarId calendar, int year) {
+  return nongli::WithCalendar(calendar, [year](auto c) { return c.LeapMonth(year); });
 }
 
-std::optional<int> MonthLengthIn(Calendar calendar, int year, int month, bool leap) {
-  switch (calendar) {
-    case Calendar::Chinese:
-      return nongli::LunarMonthLength(year, month, leap);
-    case Calendar::Korean:
-      return nongli::korea::LunarMonthLength(year, month, leap);
-    case Calendar::Vietnamese:
-      return nongli::vietnam::LunarMonthLength(year, month, leap);
-  }
-  return std::nullopt;
+std::optional<int> MonthLengthIn(CalendarId calendar, int year, int month, bool leap) {
+  return nongli::WithCalendar(calendar,
+                              [=](auto c) { return c.LunarMonthLength(year, month, leap); });
 }
 
-std::optional<int> SolarTermOnIn(Calendar calendar, sys_days day) {
-  const std::chrono::year_month_day date{day};
-  switch (calendar) {
-    case Calendar::Chinese:
-      return nongli::SolarTermOn(date);
-    case Calendar::Korean:
-      return nongli::korea::SolarTermOn(date);
-    case Calendar::Vietnamese:
-      return nongli::vietnam::SolarTermOn(date);
-  }
-  return std::nullopt;
+std::optional<int> SolarTermOnIn(CalendarId calendar, sys_days day) {
+  return nongli::WithCalendar(
+      calendar, [day](auto c) { return c.SolarTermOn(std::chrono::year_month_day{day}); });
 }
 
-int FestivalCodeIn(Calendar calendar, sys_days day) {
-  switch (calendar) {
-    case Calendar::Chinese: {
-      const auto f = nongli::LunarFestivalOn(day);
-      return f ? 1 + static_cast<int>(*f) : 0;
-    }
-    case Calendar::Korean: {
-      const auto f = nongli::korea::FestivalOn(day);
-      return f ? 1 + static_cast<int>(*f) : 0;
-    }
-    case Calendar::Vietnamese: {
-      const auto f = nongli::vietnam::FestivalOn(day);
-      return f ? 1 + static_cast<int>(*f) : 0;
-    }
-  }
-  return 0;
+int FestivalCodeIn(CalendarId calendar, sys_days day) {
+  return nongli::WithCalendar(calendar, [day](auto c) {
+    const auto festival = c.FestivalOn(day);
+    return festival ? 1 + static_cast<int>(*festival) : 0;
+  });
 }
 
-int FestivalsIn(Calendar calendar) {
-  switch (calendar) {
-    case Calendar::Chinese:
-      return static_cast<int>(nongli::kLunarFestivals);
-    case Calendar::Korean:
-      return static_cast<int>(std::size(nongli::korea::detail::kFestivals));
-    case Calendar::Vietnamese:
-      return static_cast<int>(std::size(nongli::vietnam::detail::kFestivals));
-  }
-  return 0;
+int FestivalsIn(CalendarId calendar) {
+  return nongli::WithCalendar(calendar, [](auto c) {
+    return static_cast<int>(std::size(decltype(c)::rules_type::kFestivals));
+  });
 }
 
 }  // namespace nongli_python

@@ -17,7 +17,7 @@ nongli::LunarDate CheckedGregorianArgs(const py::handle& year, const py::handle&
                            .day = IntOf(day, "day")};
 }
 
-py::object GregorianOf(const nongli::LunarDate& date, Calendar calendar) {
+py::object GregorianOf(const nongli::LunarDate& date, CalendarId calendar) {
   const std::optional<sys_days> found = ToGregorianIn(calendar, date);
   if (!found) throw py::value_error(WhyNoDay(date, calendar));
   return DateOf(*found);
@@ -38,7 +38,7 @@ void BindConversions(py::module_& m) {
   m.def(
       "to_lunar",
       [](const py::object& value, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const sys_days day = DayOf(value, "to_lunar", " or a column of days");
         CheckDay(day);
         const std::optional<nongli::LunarDate> date = ToLunarIn(calendar, day);
@@ -50,7 +50,7 @@ void BindConversions(py::module_& m) {
       "to_gregorian",
       [](const py::object& year, const py::object& month, const py::object& day,
          const py::object& leap, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         return GregorianOf(CheckedGregorianArgs(year, month, day, leap), calendar);
       },
       py::arg("year"), py::arg("month"), py::arg("day"), py::arg("leap") = false,
@@ -58,7 +58,7 @@ void BindConversions(py::module_& m) {
   m.def(
       "_to_gregorian_date",
       [](const py::object& value, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         if (!py::isinstance<nongli::LunarDate>(value)) {
           throw py::type_error(
               "to_gregorian() takes a nongli.LunarDate, a column of them, or year, month, day; "
@@ -71,7 +71,7 @@ void BindConversions(py::module_& m) {
   m.def(
       "leap_month",
       [](const py::object& year, const py::object& calendar_name) -> py::object {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const int y = IntOf(year, "lunar_year");
         CheckYear(y);
         const std::optional<int> month = LeapMonthIn(calendar, y);
@@ -86,7 +86,7 @@ the 4th.  ValueError for a lunar year outside 1899..2200.)");
   m.def(
       "month_lengths",
       [](const py::object& year, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const int y = IntOf(year, "lunar_year");
         CheckYear(y);
         const std::optional<int> leap = LeapMonthIn(calendar, y);

@@ -217,7 +217,8 @@ beyond_data='weekends', as for is_workday).)");
         const int n = IntOf(count, "n");
         if (n == 0) throw py::value_error("n must not be 0: the 1st working day after is n=1");
         const days step{n > 0 ? 1 : -1};
-        int left = n > 0 ? n : -n;
+        // As a long long: -n of int's least value is no int.
+        long long left = n > 0 ? n : -static_cast<long long>(n);
         sys_days d = day;
         while (left > 0) {
           d += step;

@@ -20,7 +20,8 @@ nongli::LunarDate Make(const py::handle& year, const py::handle& month, const py
 
 std::string ChineseText(const nongli::LunarDate& date, nongli::Script script) {
   const std::optional<nongli::LunarText> text = nongli::LunarDateText(date, script);
-  if (!text) throw py::value_error(WhyNoDay(date, Calendar::Chinese));
+  // LunarDateText writes China's calendar's dates: CalendarId{} is China's.
+  if (!text) throw py::value_error(WhyNoDay(date, CalendarId{}));
   return std::string(text->view());
 }
 

@@ -2,6 +2,8 @@
 // years, in the calendar chosen by name (names: simplified or traditional
 // characters for China's, Hangul for Korea's, Vietnamese for Vietnam's).
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,43 +40,25 @@ sys_seconds InstantOf(const py::handle& value, const char* function) {
   return sys_seconds{std::chrono::seconds{since.cast<long long>()}};
 }
 
-std::string FestivalNameIn(Calendar calendar, int code, nongli::Script script) {
-  switch (calendar) {
-    case Calendar::Chinese:
-      return std::string(nongli::Name(static_cast<nongli::LunarFestival>(code - 1), script));
-    case Calendar::Korean:
-      return std::string(
-          nongli::korea::FestivalName(static_cast<nongli::korea::Festival>(code - 1)));
-    case Calendar::Vietnamese:
-      return std::string(
-          nongli::vietnam::FestivalName(static_cast<nongli::vietnam::Festival>(code - 1)));
-  }
-  return {};
+std::string FestivalNameIn(CalendarId calendar, int code, nongli::Script script) {
+  return nongli::WithCalendar(calendar, [=](auto c) {
+    using Festival = typename decltype(c)::Festival;
+    return std::string(c.FestivalName(static_cast<Festival>(code - 1), script));
+  });
 }
 
-std::optional<std::string_view> MonthNameIn(Calendar calendar, int month, bool leap,
-                                            nongli::Script script) {
-  switch (calendar) {
-    case Calendar::Chinese:
-      return nongli::LunarMonthName(month, leap, script);
-    case Calendar::Korean:
-      return nongli::korea::LunarMonthName(month, leap);
-    case Calendar::Vietnamese:
-      return nongli::vietnam::LunarMonthName(month, leap);
-  }
-  return std::nullopt;
-}
-
-std::optional<nongli::Pillars> PillarsIn(Calendar calendar, sys_seconds instant) {
-  switch (calendar) {
-    case Calendar::Chinese:
-      return nongli::FourPillars(instant);
-    case Calendar::Korean:
-      return nongli::korea::FourPillars(instant);
-    case Calendar::Vietnamese:
-      return nongli::vietnam::FourPillars(instant);
-  }
-  return std::nullopt;
+// Where the calendar's clock reads the pillars' moments: "at UTC+8" for a
+// clock of one whole-hour offset, else "by the korean calendar's clocks".
+std::string ClockOf(CalendarId calendar) {
+  return nongli::WithCalendar(calendar, [](auto c) -> std::string {
+    const auto& zones = decltype(c)::rules_type::kClockZones;
+    if (std::size(zones) == 1 && zones[0].offset % 3600 == 0) {
+      const int hours = zones[0].offset / 3600;
+      return std::string("at UTC") + (hours < 0 ? "-" : "+") +
+             std::to_string(hours < 0 ? -hours : hours);
+    }
+    return "by the " + std::string(c.kName) + " calendar's clocks";
+  });
 }
 
 }  // namespace
@@ -83,7 +67,7 @@ void BindTerms(py::module_& m) {
   m.def(
       "solar_term_on",
       [](const py::object& value, const py::object& calendar_name) -> py::object {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const sys_days day = DayOf(value, "solar_term_on", " or a column of days");
         CheckDay(day);
         const std::optional<int> term = SolarTermOnIn(calendar, day);
@@ -111,13 +95,11 @@ void BindTerms(py::module_& m) {
   m.def(
       "solar_term_name",
       [](const py::object& term, const std::string& script, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const int t = IntOf(term, "term");
         const std::optional<std::string_view> name =
-            calendar == Calendar::Chinese  ? nongli::SolarTermName(t, chosen)
-            : calendar == Calendar::Korean ? nongli::korea::SolarTermName(t)
-                                           : nongli::vietnam::SolarTermName(t);
+            nongli::WithCalendar(calendar, [=](auto c) { return c.SolarTermName(t, chosen); });
         if (!name) throw py::value_error("term " + std::to_string(t) + " is not 1..24");
         return std::string(*name);
       },
@@ -128,7 +110,7 @@ void BindTerms(py::module_& m) {
       "festival_on",
       [](const py::object& value, const std::string& script,
          const py::object& calendar_name) -> py::object {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const sys_days day = DayOf(value, "festival_on", " or a column of days");
         CheckDay(day);
@@ -140,7 +122,7 @@ void BindTerms(py::module_& m) {
   m.def(
       "festival_name",
       [](const py::object& code, const std::string& script, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const int c = IntOf(code, "code");
         if (c < 1 || c > FestivalsIn(calendar)) {
@@ -157,17 +139,15 @@ void BindTerms(py::module_& m) {
   m.def(
       "four_pillars",
       [](const py::object& value, const std::string& script, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const sys_seconds instant = InstantOf(value, "four_pillars");
-        const std::optional<nongli::Pillars> pillars = PillarsIn(calendar, instant);
+        const std::optional<nongli::Pillars> pillars =
+            nongli::WithCalendar(calendar, [instant](auto c) { return c.FourPillars(instant); });
         if (!pillars) {
           throw py::value_error(
-              std::string("the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 "
-                          "23:59:59 ") +
-              (calendar == Calendar::Chinese  ? "at UTC+8"
-               : calendar == Calendar::Korean ? "by Korea's clocks"
-                                              : "by Vietnam's clocks"));
+              "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 " +
+              ClockOf(calendar));
         }
         return py::make_tuple(std::string(nongli::SexagenaryName(pillars->year, chosen)),
                               std::string(nongli::SexagenaryName(pillars->month, chosen)),
@@ -185,11 +165,12 @@ in Chinese characters for every calendar.)");
       "month_name",
       [](const py::object& month, const py::object& leap, const std::string& script,
          const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const int mo = IntOf(month, "month");
-        const std::optional<std::string_view> name =
-            MonthNameIn(calendar, mo, LeapOf(leap), chosen);
+        const bool is_leap = LeapOf(leap);
+        const std::optional<std::string_view> name = nongli::WithCalendar(
+            calendar, [=](auto c) { return c.LunarMonthName(mo, is_leap, chosen); });
         if (!name) throw py::value_error("month " + std::to_string(mo) + " is not 1..12");
         return std::string(*name);
       },
@@ -199,28 +180,26 @@ in Chinese characters for every calendar.)");
       "윤사월; Vietnam's Tháng Giêng.");
   m.def(
       "day_name",
-      [](const py::object& day, const std::string& script) {
+      [](const py::object& day, const std::string& script, const py::object& calendar_name) {
+        const CalendarId calendar = CalendarOf(calendar_name);
+        const nongli::Script chosen = ScriptOf(script);
         const int d = IntOf(day, "day");
-        const std::optional<std::string_view> name = nongli::LunarDayName(d, ScriptOf(script));
+        const std::optional<std::string_view> name =
+            nongli::WithCalendar(calendar, [=](auto c) { return c.LunarDayName(d, chosen); });
         if (!name) throw py::value_error("day " + std::to_string(d) + " is not 1..30");
         return std::string(*name);
       },
-      py::arg("day"), py::arg("script") = "simplified", "The name of a lunar day: 初一 ... 三十.");
+      py::arg("day"), py::arg("script") = "simplified", py::arg("calendar") = "chinese",
+      "The name of a lunar day 1..30: 初一 ... 廿五 ... 三十; Korea's 1일 ... 15일, Vietnam's "
+      "mùng 1 ... mùng 10, 11 ... 30.");
   m.def(
       "year_name",
       [](const py::object& year, const std::string& script, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const int y = IntOf(year, "lunar_year");
-        switch (calendar) {
-          case Calendar::Korean:
-            return std::string(nongli::korea::YearName(y));
-          case Calendar::Vietnamese:
-            return std::string(nongli::vietnam::YearName(y));
-          case Calendar::Chinese:
-            break;
-        }
-        return std::string(nongli::YearName(y, chosen));
+        return std::string(
+            nongli::WithCalendar(calendar, [=](auto c) { return c.YearName(y, chosen); }));
       },
       py::arg("lunar_year"), py::arg("script") = "simplified", py::arg("calendar") = "chinese",
       "The stem-and-branch name of a lunar year: 甲辰 for 2024 (Korea's 갑진, Vietnam's Giáp "
@@ -228,18 +207,11 @@ in Chinese characters for every calendar.)");
   m.def(
       "zodiac",
       [](const py::object& year, const std::string& script, const py::object& calendar_name) {
-        const Calendar calendar = CalendarOf(calendar_name);
+        const CalendarId calendar = CalendarOf(calendar_name);
         const nongli::Script chosen = ScriptOf(script);
         const int y = IntOf(year, "lunar_year");
-        switch (calendar) {
-          case Calendar::Korean:
-            return std::string(nongli::korea::ZodiacAnimal(y));
-          case Calendar::Vietnamese:
-            return std::string(nongli::vietnam::ZodiacAnimal(y));
-          case Calendar::Chinese:
-            break;
-        }
-        return std::string(nongli::ZodiacAnimal(nongli::YearBranch(y), chosen));
+        return std::string(
+            nongli::WithCalendar(calendar, [=](auto c) { return c.ZodiacAnimal(y, chosen); }));
       },
       py::arg("lunar_year"), py::arg("script") = "simplified", py::arg("calendar") = "chinese",
       "The zodiac animal of a lunar year: 龙 for 2024 (traditional 龍; Korea's 용; Vietnam's, "

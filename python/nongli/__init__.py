@@ -21,58 +21,19 @@ from datetime import date as _date
 import numpy as _np
 
 from . import _nongli
-from ._nongli import (  # noqa: F401  (the module's names)
-    FIRST_DAY,
-    HOLIDAY_YEARS,
-    LAST_DAY,
-    LUNAR_DTYPE,
-    HolidayInfo,
-    LunarDate,
-    day_name,
-    festival_name,
-    four_pillars,
-    holiday_on,
-    holidays,
-    leap_month,
-    month_lengths,
-    month_name,
-    next_workday,
-    previous_workday,
-    solar_term_instant,
-    solar_term_name,
-    workday_after,
-    workdays,
-    workdays_between,
-    working_weekend_holiday,
-    year_name,
-    zodiac,
-    anniversaries,
-    anniversaries_column,
-    day_officer,
-    day_officer_code,
-    dog_days,
-    empty_branches,
-    nine,
-    pentad,
-    pentad_code,
-    pentad_instant,
-    pentad_name,
-    plum_rains,
-    sound,
-)
+
+# Every public name of the compiled module is the package's, under the same
+# name; the functions that also take columns of days (to_lunar, to_gregorian,
+# solar_term_on, festival_on, is_workday) are defined again below, over the
+# module's.  The package's own additions, written in Python here, are named
+# in _PYTHON_NAMES.
+_MODULE_NAMES = sorted(name for name in dir(_nongli) if not name.startswith("_"))
+globals().update({name: getattr(_nongli, name) for name in _MODULE_NAMES})
+_PYTHON_NAMES = ["load_holidays"]
 
 __version__: str = _nongli.__version__
 
-__all__ = [
-    "FIRST_DAY", "HOLIDAY_YEARS", "LAST_DAY", "LUNAR_DTYPE", "HolidayInfo", "LunarDate",
-    "day_name", "festival_name", "festival_on", "four_pillars", "holiday_on", "holidays",
-    "is_workday", "leap_month", "load_holidays", "month_lengths", "month_name", "next_workday",
-    "previous_workday", "solar_term_instant", "solar_term_name", "solar_term_on",
-    "to_gregorian", "to_lunar", "workday_after", "workdays", "workdays_between",
-    "working_weekend_holiday", "year_name", "zodiac",
-    "anniversaries", "anniversaries_column", "day_officer", "day_officer_code", "dog_days", "empty_branches", "nine",
-    "pentad", "pentad_code", "pentad_instant", "pentad_name", "plum_rains", "sound",
-]
+__all__ = sorted({*_MODULE_NAMES, *_PYTHON_NAMES})
 
 _NAT = _np.iinfo(_np.int64).min
 # Units finer than the microsecond, whose days NumPy's own cast to days
@@ -217,7 +178,7 @@ def to_lunar(date: _Any, calendar: str = "chinese") -> _Any:
                                 pandas.RangeIndex(n))
     if mask is not None:
         return _np.ma.MaskedArray(out, mask=_np.broadcast_to(mask[..., None], mask.shape + (4,))
-                                  .copy().view([(n, "?") for n in LUNAR_DTYPE.names])
+                                  .copy().view([(n, "?") for n in _nongli.LUNAR_DTYPE.names])
                                   .reshape(mask.shape))
     return out
 
@@ -232,9 +193,9 @@ def _lunar_fields(value: _np.ndarray) -> _np.ndarray:
         raise TypeError("to_gregorian() takes a structured array with fields year, month, day, "
                         "leap (nongli.LUNAR_DTYPE, as to_lunar gives), not an array of "
                         f"{value.dtype}")
-    if value.dtype == LUNAR_DTYPE:
+    if value.dtype == _nongli.LUNAR_DTYPE:
         return value
-    out = _np.zeros(value.shape, dtype=LUNAR_DTYPE)
+    out = _np.zeros(value.shape, dtype=_nongli.LUNAR_DTYPE)
     int32 = _np.iinfo(_np.int32)
     for name in names:
         field = value[name]
@@ -295,7 +256,7 @@ def _gregorian_pandas(frame: _Any, calendar: str) -> _Any:
         raise TypeError("to_gregorian() takes a pandas DataFrame with columns year, month, day "
                         f"and leap (as to_lunar gives), not {type(frame).__name__}")
     missing = frame[["year", "month", "day", "leap"]].isna().any(axis=1).to_numpy()
-    dates = _np.zeros(len(frame), dtype=LUNAR_DTYPE)
+    dates = _np.zeros(len(frame), dtype=_nongli.LUNAR_DTYPE)
     for name in ("year", "month", "day"):
         column = frame[name]
         if not (pandas.api.types.is_integer_dtype(column.dtype)

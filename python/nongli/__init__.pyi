@@ -20,51 +20,6 @@ _Int = int | numpy.integer[Any]
 _Leap = bool | numpy.bool_ | int
 
 __version__: str
-__all__ = [
-    "FIRST_DAY",
-    "HOLIDAY_YEARS",
-    "HolidayInfo",
-    "LAST_DAY",
-    "LUNAR_DTYPE",
-    "LunarDate",
-    "anniversaries",
-    "anniversaries_column",
-    "day_name",
-    "day_officer",
-    "day_officer_code",
-    "dog_days",
-    "empty_branches",
-    "festival_name",
-    "festival_on",
-    "four_pillars",
-    "holiday_on",
-    "holidays",
-    "is_workday",
-    "leap_month",
-    "load_holidays",
-    "month_lengths",
-    "month_name",
-    "next_workday",
-    "nine",
-    "pentad",
-    "pentad_code",
-    "pentad_instant",
-    "pentad_name",
-    "plum_rains",
-    "previous_workday",
-    "solar_term_instant",
-    "solar_term_name",
-    "solar_term_on",
-    "sound",
-    "to_gregorian",
-    "to_lunar",
-    "workday_after",
-    "workdays",
-    "workdays_between",
-    "working_weekend_holiday",
-    "year_name",
-    "zodiac",
-]
 FIRST_DAY: datetime.date
 LAST_DAY: datetime.date
 LUNAR_DTYPE: numpy.dtype[numpy.void]
@@ -170,7 +125,9 @@ def month_name(
     script: _Script = "simplified",
     calendar: _CalendarName = "chinese",
 ) -> str: ...
-def day_name(day: _Int, script: _Script = "simplified") -> str: ...
+def day_name(
+    day: _Int, script: _Script = "simplified", calendar: _CalendarName = "chinese"
+) -> str: ...
 def year_name(
     lunar_year: _Int, script: _Script = "simplified", calendar: _CalendarName = "chinese"
 ) -> str: ...

@@ -282,6 +282,11 @@ def test_working_day_walks_agree_with_is_workday():
     assert nongli.previous_workday(D(FIRST_YEAR, 1, 1), "weekends") is not None
     with pytest.raises(ValueError):
         nongli.workday_after(D(2025, 1, 1), 0)
+    # int's ends: counted back or on, past the notices' years or datetime.date's days.
+    for n in (-2**31, 2**31 - 1):
+        assert nongli.workday_after(D(2025, 1, 1), n) is None
+        with pytest.raises(ValueError, match=f"the working day {n} from 2025-01-01 falls outside"):
+            nongli.workday_after(D(2025, 1, 1), n, "weekends")
 
 
 def test_year_and_range_lists():
@@ -358,3 +363,63 @@ def test_korea_and_vietnam_differ_from_china_where_published():
     assert nongli.year_name(2024, calendar="vietnamese") == "Giáp Thìn"
     assert nongli.year_name(2024, calendar="korean") == "갑진"
     assert nongli.month_name(4, True, calendar="korean") == "윤사월"
+
+
+@pytest.mark.parametrize("calendar", ["chinese", "korean", "vietnamese"])
+def test_day_names_of_each_calendar_are_the_library(calendar):
+    program = os.environ.get("NONGLI_DAYS")
+    if not program:
+        pytest.skip("NONGLI_DAYS does not name nongli_python_days (run through ctest)")
+    out = subprocess.run([program, "names", calendar], capture_output=True, check=True).stdout
+    rows = [line.split("\t") for line in out.decode().splitlines()]
+    assert [int(day) for day, _, _ in rows] == list(range(1, 31))
+    for day, simplified, traditional in rows:
+        assert nongli.day_name(int(day), calendar=calendar) == simplified
+        assert nongli.day_name(np.int8(day), "traditional", calendar) == traditional
+    for day in (0, 31):
+        with pytest.raises(ValueError, match=f"day {day} is not 1..30"):
+            nongli.day_name(day, calendar=calendar)
+
+
+def test_day_names_in_korea_and_vietnam():
+    assert nongli.day_name(15, calendar="korean") == "15일"
+    assert nongli.day_name(5, calendar="vietnamese") == "mùng 5"
+    assert nongli.day_name(11, calendar="vietnamese") == "11"
+    assert nongli.day_name(15) == nongli.day_name(15, calendar="chinese") == "十五"
+
+
+CHOICES = "'chinese', 'korean' or 'vietnamese'"
+
+
+@pytest.mark.parametrize("call", [
+    lambda calendar: nongli.day_name(1, calendar=calendar),
+    lambda calendar: nongli.month_name(1, calendar=calendar),
+    lambda calendar: nongli.to_lunar(D(2024, 1, 1), calendar=calendar),
+    lambda calendar: nongli.solar_term_on(np.array(["2024-01-06"], "M8[D]"), calendar=calendar),
+    lambda calendar: nongli.four_pillars(
+        datetime.datetime(2024, 1, 1, tzinfo=datetime.timezone.utc), calendar=calendar),
+])
+def test_an_unknown_calendar_is_refused_naming_the_three(call):
+    for name in ("japanese", "Korean", "chinese "):
+        with pytest.raises(ValueError) as raised:
+            call(name)
+        assert str(raised.value) == f"calendar must be {CHOICES}, not {name!r}"
+    with pytest.raises(TypeError) as raised:
+        call(1)
+    assert str(raised.value) == f"calendar must be {CHOICES} (a str), not int"
+
+
+@pytest.mark.parametrize("calendar, clock", [
+    ("chinese", "at UTC+8"),
+    ("korean", "by the korean calendar's clocks"),
+    ("vietnamese", "by the vietnamese calendar's clocks"),
+])
+def test_four_pillars_outside_each_calendar_names_its_clock(calendar, clock):
+    utc = datetime.timezone.utc
+    with pytest.raises(ValueError) as raised:
+        nongli.four_pillars(datetime.datetime(1899, 12, 31, 12, tzinfo=utc), calendar=calendar)
+    assert str(raised.value) == ("the moment is outside the calendar: 1900-01-01 00:00 to "
+                                 "2200-12-31 23:59:59 " + clock)
+    # Noon UTC of the last day is inside every calendar's clock.
+    assert nongli.four_pillars(datetime.datetime(2200, 12, 31, 12, tzinfo=utc),
+                               calendar=calendar)[0] == nongli.year_name(2200)

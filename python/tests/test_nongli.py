@@ -299,6 +299,12 @@ def test_stubs_name_every_function_and_help_explains():
     stubbed |= {node.target.id for node in tree.body if isinstance(node, ast.AnnAssign)}
     public = {name for name in dir(nongli) if not name.startswith("_")}
     assert public == {name for name in stubbed if not name.startswith("_")} == set(nongli.__all__)
+    # Every public name of the compiled module is the package's and has its stub.
+    compiled = {name for name in dir(nongli._nongli) if not name.startswith("_")}
+    assert compiled - set(nongli.__all__) == set() and compiled - stubbed == set()
+    assert all(getattr(nongli, name) is getattr(nongli._nongli, name)
+               for name in compiled - {"to_lunar", "to_gregorian", "solar_term_on",
+                                       "festival_on", "is_workday", "HOLIDAY_YEARS"})
     assert "structured array" in nongli.to_lunar.__doc__
     assert "leap=True" in nongli.to_gregorian.__doc__
     assert "naive" in nongli.four_pillars.__doc__

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -196,8 +197,7 @@ TEST(SqlText, HolidayDaysAreTheTextsDays) {
   EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(far, far), 0);
   EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(before, before), 0);
   EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(AnyDate{sys_days{2024y / 1 / 1}}, far), std::nullopt);
-  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(before, AnyDate{sys_days{2024y / 1 / 1}}),
-            std::nullopt);
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(before, AnyDate{sys_days{2024y / 1 / 1}}), std::nullopt);
   EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(AnyDate{sys_days{2024y / 1 / 1}},
                                            AnyDate{sys_days{2025y / 1 / 1}}),
             251);
@@ -240,10 +240,16 @@ TEST(SqlText, QuotesAnyValueOnOneLineOfUtf8) {
 // the error for any other lists them.
 TEST(SqlText, ReadsOnlyTheThreeCalendarNames) {
   using nongli::sql::CalendarId;
-  EXPECT_EQ(CalendarId::Named("chinese"), CalendarId::Of<nongli::ChineseCalendar>());
-  EXPECT_EQ(CalendarId::Named("korean"), CalendarId::Of<nongli::KoreanCalendar>());
-  EXPECT_EQ(CalendarId::Named("vietnamese"), CalendarId::Of<nongli::VietnameseCalendar>());
-  EXPECT_EQ(CalendarId{}, CalendarId::Of<nongli::ChineseCalendar>());
+  // The calendar type each name chooses, China's without one.
+  const auto is = []<class Calendar>(std::optional<CalendarId> id, Calendar /*type*/) {
+    return id &&
+           nongli::WithCalendar(*id, [](auto c) { return std::is_same_v<decltype(c), Calendar>; });
+  };
+  EXPECT_TRUE(is(CalendarId::Named("chinese"), nongli::ChineseCalendar{}));
+  EXPECT_TRUE(is(CalendarId::Named("korean"), nongli::KoreanCalendar{}));
+  EXPECT_TRUE(is(CalendarId::Named("vietnamese"), nongli::VietnameseCalendar{}));
+  EXPECT_TRUE(is(CalendarId{}, nongli::ChineseCalendar{}));
+  EXPECT_FALSE(is(CalendarId::Named("korean"), nongli::VietnameseCalendar{}));
   for (const std::string_view other : {"", "Korean", "korean ", "japanese", "china", "kor"}) {
     EXPECT_EQ(CalendarId::Named(other), std::nullopt) << other;
   }
@@ -328,9 +334,7 @@ TEST(SqlText, CivilDayIsEachCalendarsCivilDate) {
   const auto korean = *nongli::sql::CalendarId::Named("korean");
   const auto vietnamese = *nongli::sql::CalendarId::Named("vietnamese");
   const auto check = [&](sys_seconds instant) {
-    const auto local = [](std::chrono::local_days day) {
-      return sys_days{day.time_since_epoch()};
-    };
+    const auto local = [](std::chrono::local_days day) { return sys_days{day.time_since_epoch()}; };
     ASSERT_EQ(nongli::sql::CivilDayOf(instant, chinese), local(nongli::ChinaCivilDay(instant)))
         << instant.time_since_epoch().count();
     ASSERT_EQ(nongli::sql::CivilDayOf(instant, korean), local(nongli::korea::CalendarDay(instant)))
@@ -350,8 +354,8 @@ TEST(SqlText, CivilDayIsEachCalendarsCivilDate) {
     ++instants;
   }
   for (sys_days day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{97}) {
-    for (const seconds midnight : {seconds{16h}, seconds{15h}, seconds{17h}, 16h + 14min + 20s,
-                                   15h + 30min + 0s}) {
+    for (const seconds midnight :
+         {seconds{16h}, seconds{15h}, seconds{17h}, 16h + 14min + 20s, 15h + 30min + 0s}) {
       for (seconds d = -2s; d <= 2s; d += 1s) check(sys_seconds{day} + midnight + d);
       instants += 5;
     }
@@ -366,8 +370,7 @@ TEST(SqlText, CivilDayIsEachCalendarsCivilDate) {
   }
   EXPECT_GT(instants, 900000);
   const sys_seconds before_1929 = sys_seconds{sys_days{1928y / 6 / 1}} + 16h + 5min;
-  EXPECT_NE(nongli::ChineseCalendar::CalendarDay(before_1929),
-            nongli::ChinaCivilDay(before_1929));
+  EXPECT_NE(nongli::ChineseCalendar::CalendarDay(before_1929), nongli::ChinaCivilDay(before_1929));
 }
 
 // A lunar date's name in each calendar's words: Korea's day as a number

@@ -88,10 +88,10 @@ namespace nongli::sql {
 template <class T>
 struct SqlType;  // a type no host reads or writes has none
 
-#define NONGLI_SQL_TYPE(type, name)                    \
-  template <>                                          \
-  struct SqlType<type> {                               \
-    static constexpr std::string_view kName = name;    \
+#define NONGLI_SQL_TYPE(type, name)                 \
+  template <>                                       \
+  struct SqlType<type> {                            \
+    static constexpr std::string_view kName = name; \
   }
 NONGLI_SQL_TYPE(std::chrono::sys_days, "date");
 NONGLI_SQL_TYPE(AnyDate, "date");
@@ -158,8 +158,8 @@ template <auto F>
 inline constexpr bool kTakesCalendar = detail::LastIsCalendar<ParametersOf<F>>();
 // Where the calendar is among its parameters; kParameterCount when nowhere.
 template <auto F>
-inline constexpr std::size_t kCalendarAt = kTakesCalendar<F> ? kParameterCount<F> - 1
-                                                             : kParameterCount<F>;
+inline constexpr std::size_t kCalendarAt =
+    kTakesCalendar<F> ? kParameterCount<F> - 1 : kParameterCount<F>;
 // Whether it gives a row rather than a value.
 template <auto F>
 inline constexpr bool kGivesARow = detail::kIsRow<ResultOf<F>>;
@@ -218,8 +218,8 @@ constexpr bool RowAgrees(std::string_view arguments, std::string_view result) no
 }
 
 #define NONGLI_SQL_CHECK(symbol, function, arguments, result, sqlite) \
-  static_assert(RowAgrees<&function>(arguments, result),             \
-                #symbol ": its row's arguments or result are not the words of " #function "'s types");
+  static_assert(RowAgrees<&(function)>(arguments, result), #symbol    \
+                ": its row's arguments or result are not the words of " #function "'s types");
 NONGLI_SQL_FUNCTIONS(NONGLI_SQL_CHECK)
 #undef NONGLI_SQL_CHECK
 
@@ -247,7 +247,7 @@ struct SqlFunction {
 };
 
 #define NONGLI_SQL_ROW(symbol, function, arguments, result, sqlite) \
-  SqlFunction{#symbol, arguments, kTakesCalendar<&function>, result, sqlite},
+  SqlFunction{#symbol, arguments, kTakesCalendar<&(function)>, result, sqlite},
 inline constexpr SqlFunction kFunctions[] = {NONGLI_SQL_FUNCTIONS(NONGLI_SQL_ROW)};
 #undef NONGLI_SQL_ROW
 

@@ -375,17 +375,20 @@ struct LunarNameWords<ChineseCalendar> {
 template <>
 struct LunarNameWords<KoreanCalendar> {
   static constexpr NamePart kParts[] = {
-      {NamePart::Kind::kYear},      {NamePart::Kind::kWords, "년 "}, {NamePart::Kind::kMonth},
-      {NamePart::Kind::kWords, " "}, {NamePart::Kind::kDayNumber},  {NamePart::Kind::kWords, "일"}};
+      {NamePart::Kind::kYear},      {NamePart::Kind::kWords, "년 "},
+      {NamePart::Kind::kMonth},     {NamePart::Kind::kWords, " "},
+      {NamePart::Kind::kDayNumber}, {NamePart::Kind::kWords, "일"}};
 };
 // 'mùng 1 Tháng Giêng năm Giáp Thìn': mùng before the days 1 to 10, the
 // month, năm and the year's stem and branch.
 template <>
 struct LunarNameWords<VietnameseCalendar> {
-  static constexpr NamePart kParts[] = {
-      {NamePart::Kind::kWordsInFirstTen, "mùng "}, {NamePart::Kind::kDayNumber},
-      {NamePart::Kind::kWords, " "},               {NamePart::Kind::kMonth},
-      {NamePart::Kind::kWords, " năm "},           {NamePart::Kind::kYear}};
+  static constexpr NamePart kParts[] = {{NamePart::Kind::kWordsInFirstTen, "mùng "},
+                                        {NamePart::Kind::kDayNumber},
+                                        {NamePart::Kind::kWords, " "},
+                                        {NamePart::Kind::kMonth},
+                                        {NamePart::Kind::kWords, " năm "},
+                                        {NamePart::Kind::kYear}};
 };
 
 // nongli_lunar_name: '甲辰年正月初一' for 2024-02-10; Korea's '갑진년 정월 1일',

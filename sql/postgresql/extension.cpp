@@ -166,7 +166,6 @@ std::string_view Utf8Argument(FunctionCallInfo fcinfo, int index) {
   return converted;
 }
 
-
 // ---------------------------------------------------------------------------
 // The arguments, one reading for each parameter type of sql_functions.h: the
 // value, or nothing when the function answers NULL; an error raised for a
@@ -277,7 +276,8 @@ Datum RowDatum(FunctionCallInfo fcinfo, const char* function, const std::tuple<T
   };
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (put(I, ValueOf(function, std::get<I>(row))), ...);
-  }(std::index_sequence_for<T...>{});
+  }
+  (std::index_sequence_for<T...>{});
   PG_RETURN_DATUM(HeapTupleGetDatum(heap_form_tuple(description, values, nulls)));
 }
 
@@ -298,15 +298,14 @@ Datum Answer(FunctionCallInfo fcinfo, const char* function, std::index_sequence<
     if (PG_NARGS() <= static_cast<int>(kCalendar)) {
       std::get<kCalendar>(read) = sql::CalendarId{};
     } else {
-      std::get<kCalendar>(read) = Read(fcinfo, static_cast<int>(kCalendar), function,
-                                         Type<sql::CalendarId>{});
+      std::get<kCalendar>(read) =
+          Read(fcinfo, static_cast<int>(kCalendar), function, Type<sql::CalendarId>{});
     }
   }
   const bool known =
-      ((I == kCalendar ||
-        (std::get<I>(read) = Read(fcinfo, static_cast<int>(I), function,
-                                    Type<std::tuple_element_t<I, Parameters>>{}))
-            .has_value()) &&
+      ((I == kCalendar || (std::get<I>(read) = Read(fcinfo, static_cast<int>(I), function,
+                                                    Type<std::tuple_element_t<I, Parameters>>{}))
+                              .has_value()) &&
        ...);
   if (!known) PG_RETURN_NULL();
   if constexpr (sql::kGivesARow<F>) {
@@ -328,7 +327,7 @@ Datum Answer(FunctionCallInfo fcinfo, const char* function) {
 // The entry points, one for each row of the table.
 extern "C" {
 #define NONGLI_PG_FUNCTION(symbol, function, arguments, result, sqlite) \
-  PG_FUNCTION_INFO_V1(symbol);                                         \
+  PG_FUNCTION_INFO_V1(symbol);                                          \
   Datum symbol(PG_FUNCTION_ARGS) { return Answer<&sql::function>(fcinfo, #symbol); }
 NONGLI_SQL_FUNCTIONS(NONGLI_PG_FUNCTION)
 #undef NONGLI_PG_FUNCTION

@@ -227,7 +227,8 @@ struct RowTable {
         schema.Append(sql::OutName(sql::ListItem(function.arguments, I))), schema.Append(" "),
         schema.Append(ColumnType<std::tuple_element_t<I, Row>>())),
        ...);
-    }(std::make_index_sequence<kColumns>{});
+    }
+    (std::make_index_sequence<kColumns>{});
     schema.Append(")");
     if (schema.size == schema.bytes.size()) return SQLITE_ERROR;
     const int status = sqlite3_declare_vtab(db, schema.bytes.data());
@@ -268,8 +269,8 @@ struct RowTable {
     return reinterpret_cast<Cursor*>(cursor);
   }
 
-  static int Filter(sqlite3_vtab_cursor* cursor, int /*index*/, const char* /*name*/,
-                    int /*argc*/, sqlite3_value** /*argv*/) {
+  static int Filter(sqlite3_vtab_cursor* cursor, int /*index*/, const char* /*name*/, int /*argc*/,
+                    sqlite3_value** /*argv*/) {
     CursorOf(cursor)->row = 0;
     return SQLITE_OK;
   }
@@ -285,7 +286,8 @@ struct RowTable {
     const Row row = F();
     [&]<std::size_t... I>(std::index_sequence<I...>) {
       ((column == static_cast<int>(I) ? Result(context, std::get<I>(row)) : void()), ...);
-    }(std::make_index_sequence<kColumns>{});
+    }
+    (std::make_index_sequence<kColumns>{});
     return SQLITE_OK;
   }
 

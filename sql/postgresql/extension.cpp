@@ -174,14 +174,17 @@ std::string_view Utf8Argument(FunctionCallInfo fcinfo, int index) {
 template <class T>
 using Type = std::type_identity<T>;
 
-// A date of the years 0000..9999, those a date's text names (as in
-// SQLite); nothing for any other, infinity too.
+// Any finite date; nothing for infinity.
 std::optional<sql::AnyDate> Read(FunctionCallInfo fcinfo, int index, const char* /*function*/,
                                  Type<sql::AnyDate> /*type*/) {
   const DateADT date = PG_GETARG_DATEADT(index);
   if (DATE_NOT_FINITE(date)) return std::nullopt;
   return sql::AnyDate{std::int64_t{date} + kPostgresEpoch};
 }
+// A date of the years 0000..9999, those a date's text names (as in SQLite);
+// nothing for any other, infinity too: a day outside the calendar answers
+// NULL from the calendar itself, and every day beyond those years lies
+// beyond the holidays' data and the almanac's.
 std::optional<std::chrono::sys_days> Read(FunctionCallInfo fcinfo, int index, const char* function,
                                           Type<std::chrono::sys_days> /*type*/) {
   const std::optional<sql::AnyDate> date = Read(fcinfo, index, function, Type<sql::AnyDate>{});

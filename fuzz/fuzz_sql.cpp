@@ -3,8 +3,9 @@
 // lunar date read (by the library's reader, which takes the forms people
 // type too) is written in one form that reads back the same, a day's lunar
 // text read back names the
-// day again in its calendar with the same key, calendar names are the three,
-// and a quoted value is one line of valid UTF-8 (of ASCII alone when asked).
+// day again in its calendar with the same key, calendar names are the
+// library's, an instant's civil day is each calendar's civil date, and a
+// quoted value is one line of valid UTF-8 (of ASCII alone when asked).
 
 #include <cstdint>
 #include <cstdlib>
@@ -59,9 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int key = sql::LunarKey(*lunar);
     Check(key >= 100000 && key <= 999912130);
   }
-  if (const auto calendar = sql::ParseCalendar(bytes)) {
-    Check(bytes == "chinese" || bytes == "korean" || bytes == "vietnamese");
-  }
+  if (const auto calendar = sql::CalendarId::Named(bytes)) Check(calendar->name() == bytes);
   for (const bool ascii : {false, true}) {
     const auto quoted = sql::QuotedValue(bytes, ascii);
     Check(ValidUtf8OneLine(quoted.view(), ascii));
@@ -78,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         date.year() <= std::chrono::year{9999}) {
       Check(sql::ParseDate(sql::WrittenDate(date).view()) == date);
     }
-    for (const auto calendar :
-         {sql::Calendar::kChinese, sql::Calendar::kKorean, sql::Calendar::kVietnamese}) {
+    for (const std::string_view calendar_name : nongli::Calendars::kNames) {
+      const sql::CalendarId calendar = *sql::CalendarId::Named(calendar_name);
       const auto lunar = sql::LunarOf(day, calendar);
       const auto key = sql::LunarKeyOf(day, calendar);
       const auto name = sql::LunarNameOf(day, calendar);
@@ -92,11 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An instant's civil day lies within a day of its UTC date.
     const std::chrono::sys_seconds instant{std::chrono::seconds{std::int64_t{number} * 997}};
     const auto utc = std::chrono::floor<std::chrono::days>(instant);
-    for (const auto calendar :
-         {sql::Calendar::kChinese, sql::Calendar::kKorean, sql::Calendar::kVietnamese}) {
-      const auto civil = sql::CivilDayOf(instant, calendar);
+    for (const std::string_view calendar_name : nongli::Calendars::kNames) {
+      const auto civil = sql::CivilDayOf(instant, *sql::CalendarId::Named(calendar_name));
       Check(civil == utc || civil == utc + std::chrono::days{1});
     }
+    // China's is the date at UTC+8 of every instant, Korea's and Vietnam's
+    // the day their calendars reckon.
+    const auto local = [](std::chrono::local_days civil) {
+      return std::chrono::sys_days{civil.time_since_epoch()};
+    };
+    Check(sql::CivilDayOf(instant) == local(nongli::ChinaCivilDay(instant)));
+    Check(sql::CivilDayOf(instant, *sql::CalendarId::Named("korean")) ==
+          local(nongli::KoreanCalendar::CalendarDay(instant)));
+    Check(sql::CivilDayOf(instant, *sql::CalendarId::Named("vietnamese")) ==
+          local(nongli::VietnameseCalendar::CalendarDay(instant)));
   }
   return 0;
 }

@@ -203,6 +203,9 @@ SELECT nongli_lunar('2024-02-10', 'japanese');" \
 "psql:<stdin>:4: ERROR:  nongli_lunar: 'japanese' is not a calendar: chinese, korean or vietnamese"
 check unknown-calendar-state 3 "SELECT nongli_term('2024-02-10', 'Korean');" \
 "psql:<stdin>:3: ERROR:  22023"
+# The calendar is read first: its error before a malformed lunar date's.
+check calendar-first 3 "SELECT nongli_gregorian('2023-13-01', 'japanese');" \
+"psql:<stdin>:3: ERROR:  22023"
 
 # The leap month of a lunar year: 2023's follows the 2nd month; 1984's the
 # 10th in China, none in Vietnam, whose leap month came in 1985 (the 2nd), so

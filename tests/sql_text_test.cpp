@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -19,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -168,15 +171,36 @@ TEST(SqlText, AnswersKnownDays) {
 // The holiday functions' days are the days a date's text names, from
 // PostgreSQL's date as from SQLite's text: the same answers in both.
 TEST(SqlText, HolidayDaysAreTheTextsDays) {
+  using nongli::sql::AnyDate;
   EXPECT_EQ(nongli::sql::ParseDate("0000-01-01"), year_month_day{nongli::sql::kFirstTextDay});
   EXPECT_EQ(nongli::sql::ParseDate("9999-12-31"), year_month_day{nongli::sql::kLastTextDay});
   // Beyond the data at either end: nothing, and a span holding no day counts none.
   EXPECT_EQ(nongli::sql::IsWorkdayOf(nongli::sql::kFirstTextDay), std::nullopt);
   EXPECT_EQ(nongli::sql::NextWorkdayOf(nongli::sql::kLastTextDay), std::nullopt);
-  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(nongli::sql::kLastTextDay, nongli::sql::kLastTextDay),
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(AnyDate{nongli::sql::kLastTextDay},
+                                           AnyDate{nongli::sql::kLastTextDay}),
             0);
-  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(nongli::sql::kFirstTextDay, nongli::sql::kLastTextDay),
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(AnyDate{nongli::sql::kFirstTextDay},
+                                           AnyDate{nongli::sql::kLastTextDay}),
             std::nullopt);
+  // PostgreSQL's dates beyond the years 0000..9999 (20000-01-01, 4713 BC):
+  // no day of the text's, but an empty span of them still counts none.
+  const AnyDate far{sys_days{20000y / 1 / 1}};
+  const AnyDate before{std::int64_t{-2440588}};  // 4714-11-24 BC, Julian day 0
+  EXPECT_EQ(nongli::sql::TextDay(far), std::nullopt);
+  EXPECT_EQ(nongli::sql::TextDay(before), std::nullopt);
+  EXPECT_EQ(nongli::sql::TextDay(AnyDate{nongli::sql::kLastTextDay}), nongli::sql::kLastTextDay);
+  EXPECT_EQ(nongli::sql::TextDay(AnyDate{nongli::sql::kLastTextDay + std::chrono::days{1}}),
+            std::nullopt);
+  EXPECT_EQ(nongli::sql::TextDay(AnyDate{nongli::sql::kFirstTextDay - std::chrono::days{1}}),
+            std::nullopt);
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(far, far), 0);
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(before, before), 0);
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(AnyDate{sys_days{2024y / 1 / 1}}, far), std::nullopt);
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(before, AnyDate{sys_days{2024y / 1 / 1}}), std::nullopt);
+  EXPECT_EQ(nongli::sql::WorkdaysBetweenOf(AnyDate{sys_days{2024y / 1 / 1}},
+                                           AnyDate{sys_days{2025y / 1 / 1}}),
+            251);
 }
 
 TEST(SqlText, QuotesAnyValueOnOneLineOfUtf8) {
@@ -212,21 +236,39 @@ TEST(SqlText, QuotesAnyValueOnOneLineOfUtf8) {
 // ---------------------------------------------------------------------------
 // The calendars, the lunar key, the civil day of an instant
 
+// The names the calendar's argument takes are the library's, exactly so, and
+// the error for any other lists them.
 TEST(SqlText, ReadsOnlyTheThreeCalendarNames) {
-  using nongli::sql::Calendar;
-  EXPECT_EQ(nongli::sql::ParseCalendar("chinese"), Calendar::kChinese);
-  EXPECT_EQ(nongli::sql::ParseCalendar("korean"), Calendar::kKorean);
-  EXPECT_EQ(nongli::sql::ParseCalendar("vietnamese"), Calendar::kVietnamese);
+  using nongli::sql::CalendarId;
+  // The calendar type each name chooses, China's without one.
+  const auto is = []<class Calendar>(std::optional<CalendarId> id, Calendar /*type*/) {
+    return id &&
+           nongli::WithCalendar(*id, [](auto c) { return std::is_same_v<decltype(c), Calendar>; });
+  };
+  EXPECT_TRUE(is(CalendarId::Named("chinese"), nongli::ChineseCalendar{}));
+  EXPECT_TRUE(is(CalendarId::Named("korean"), nongli::KoreanCalendar{}));
+  EXPECT_TRUE(is(CalendarId::Named("vietnamese"), nongli::VietnameseCalendar{}));
+  EXPECT_TRUE(is(CalendarId{}, nongli::ChineseCalendar{}));
+  EXPECT_FALSE(is(CalendarId::Named("korean"), nongli::VietnameseCalendar{}));
   for (const std::string_view other : {"", "Korean", "korean ", "japanese", "china", "kor"}) {
-    EXPECT_EQ(nongli::sql::ParseCalendar(other), std::nullopt) << other;
+    EXPECT_EQ(CalendarId::Named(other), std::nullopt) << other;
   }
+  EXPECT_EQ(nongli::sql::kNotACalendar, "is not a calendar: chinese, korean or vietnamese");
+}
+
+// Each of the library's calendars, by its name.
+std::vector<nongli::sql::CalendarId> EveryCalendar() {
+  std::vector<nongli::sql::CalendarId> calendars;
+  for (const std::string_view name : nongli::Calendars::kNames) {
+    calendars.push_back(*nongli::sql::CalendarId::Named(name));
+  }
+  return calendars;
 }
 
 // The key's order is the days' order, on every day of each calendar, and the
 // key of a day's lunar text is the key of the day.
 TEST(SqlText, LunarKeySortsEveryDayInTime) {
-  using nongli::sql::Calendar;
-  for (const Calendar calendar : {Calendar::kChinese, Calendar::kKorean, Calendar::kVietnamese}) {
+  for (const nongli::sql::CalendarId calendar : EveryCalendar()) {
     int previous = 0;
     for (sys_days day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{1}) {
       const auto key = nongli::sql::LunarKeyOf(day, calendar);
@@ -248,29 +290,117 @@ TEST(SqlText, LunarKeySortsEveryDayInTime) {
 // China's day at UTC+8, Korea's at UTC+9 (UTC+8:30 from 1954-03-21 to
 // 1961-08-09), Vietnam's at UTC+7; the instant's seconds floored.
 TEST(SqlText, CivilDayOfAnInstant) {
-  using nongli::sql::Calendar;
   using std::chrono::sys_seconds;
+  const auto chinese = *nongli::sql::CalendarId::Named("chinese");
+  const auto korean = *nongli::sql::CalendarId::Named("korean");
+  const auto vietnamese = *nongli::sql::CalendarId::Named("vietnamese");
   const auto at = [](sys_days day, std::chrono::seconds time) { return sys_seconds{day} + time; };
   struct Case {
     sys_seconds instant;
-    Calendar calendar{};
+    nongli::sql::CalendarId calendar;
     year_month_day day{};
   };
   const Case cases[] = {
-      {at(sys_days{2024y / 2 / 9}, 16h - 1s), Calendar::kChinese, 2024y / 2 / 9},
-      {at(sys_days{2024y / 2 / 9}, 16h), Calendar::kChinese, 2024y / 2 / 10},
-      {at(sys_days{2024y / 2 / 9}, 15h), Calendar::kKorean, 2024y / 2 / 10},
-      {at(sys_days{2024y / 2 / 9}, 15h - 1s), Calendar::kKorean, 2024y / 2 / 9},
-      {at(sys_days{1960y / 1 / 1}, 15h + 30min), Calendar::kKorean, 1960y / 1 / 2},
-      {at(sys_days{1960y / 1 / 1}, 15h), Calendar::kKorean, 1960y / 1 / 1},
-      {at(sys_days{2024y / 2 / 9}, 17h), Calendar::kVietnamese, 2024y / 2 / 10},
-      {at(sys_days{2024y / 2 / 9}, 17h - 1s), Calendar::kVietnamese, 2024y / 2 / 9},
-      {at(sys_days{1960y / 1 / 1}, -1s), Calendar::kChinese, 1960y / 1 / 1},
+      {at(sys_days{2024y / 2 / 9}, 16h - 1s), chinese, 2024y / 2 / 9},
+      {at(sys_days{2024y / 2 / 9}, 16h), chinese, 2024y / 2 / 10},
+      {at(sys_days{2024y / 2 / 9}, 15h), korean, 2024y / 2 / 10},
+      {at(sys_days{2024y / 2 / 9}, 15h - 1s), korean, 2024y / 2 / 9},
+      {at(sys_days{1960y / 1 / 1}, 15h + 30min), korean, 1960y / 1 / 2},
+      {at(sys_days{1960y / 1 / 1}, 15h), korean, 1960y / 1 / 1},
+      {at(sys_days{2024y / 2 / 9}, 17h), vietnamese, 2024y / 2 / 10},
+      {at(sys_days{2024y / 2 / 9}, 17h - 1s), vietnamese, 2024y / 2 / 9},
+      {at(sys_days{1960y / 1 / 1}, -1s), chinese, 1960y / 1 / 1},
+      // Before 1929 too China's civil day turns at 16:00 UTC, though its
+      // calendar reckoned new moons and terms at Beijing's mean time then.
+      {at(sys_days{1928y / 6 / 1}, 16h + 5min), chinese, 1928y / 6 / 2},
+      {at(sys_days{1928y / 6 / 1}, 16h - 1s), chinese, 1928y / 6 / 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(year_month_day{nongli::sql::CivilDayOf(c.instant, c.calendar)}, c.day)
-        << c.instant.time_since_epoch().count() << " " << static_cast<int>(c.calendar);
+        << c.instant.time_since_epoch().count() << " " << c.calendar.name();
   }
+  EXPECT_EQ(nongli::sql::CivilDayOf(at(sys_days{2024y / 2 / 9}, 16h)), sys_days{2024y / 2 / 10});
+}
+
+// The civil day is each calendar's as the library gives it, over every
+// instant PostgreSQL's timestamp with time zone holds (4713 BC to 294276):
+// China's ChinaCivilDay (UTC+8 at every date), Korea's and Vietnam's the day
+// their calendars reckon (CalendarDay).  China's CalendarDay is not it: before
+// 1929 it turns at Beijing's mean time, 14 minutes 20 seconds later.
+TEST(SqlText, CivilDayIsEachCalendarsCivilDate) {
+  using std::chrono::seconds;
+  using std::chrono::sys_seconds;
+  const auto chinese = *nongli::sql::CalendarId::Named("chinese");
+  const auto korean = *nongli::sql::CalendarId::Named("korean");
+  const auto vietnamese = *nongli::sql::CalendarId::Named("vietnamese");
+  const auto check = [&](sys_seconds instant) {
+    const auto local = [](std::chrono::local_days day) { return sys_days{day.time_since_epoch()}; };
+    ASSERT_EQ(nongli::sql::CivilDayOf(instant, chinese), local(nongli::ChinaCivilDay(instant)))
+        << instant.time_since_epoch().count();
+    ASSERT_EQ(nongli::sql::CivilDayOf(instant, korean), local(nongli::korea::CalendarDay(instant)))
+        << instant.time_since_epoch().count();
+    ASSERT_EQ(nongli::sql::CivilDayOf(instant, vietnamese),
+              local(nongli::vietnam::CalendarDay(instant)))
+        << instant.time_since_epoch().count();
+  };
+  // PostgreSQL's range, in steps of a prime count of seconds (every time of
+  // day in turn), and every second around each midnight of the calendars'
+  // zones on days of 1900..2200, their changes of zone among them.
+  const std::int64_t first = -210866803200;  // 4714-11-24 BC 00:00 UTC
+  const std::int64_t last = 9224318016000;   // 294277-01-01 00:00 UTC
+  int instants = 0;
+  for (std::int64_t s = first; s < last; s += 9'999'991) {
+    check(sys_seconds{seconds{s}});
+    ++instants;
+  }
+  for (sys_days day = nongli::kFirstDay; day <= nongli::kLastDay; day += std::chrono::days{97}) {
+    for (const seconds midnight :
+         {seconds{16h}, seconds{15h}, seconds{17h}, 16h + 14min + 20s, 15h + 30min + 0s}) {
+      for (seconds d = -2s; d <= 2s; d += 1s) check(sys_seconds{day} + midnight + d);
+      instants += 5;
+    }
+  }
+  for (const auto& zone : nongli::korea::Rules::kDayZones) {
+    if (zone.from == nongli::kAlways) continue;
+    for (seconds d = -3s; d <= 3s; d += 1s) check(sys_seconds{seconds{zone.from}} + d);
+  }
+  for (const auto& zone : nongli::vietnam::Rules::kDayZones) {
+    if (zone.from == nongli::kAlways) continue;
+    for (seconds d = -3s; d <= 3s; d += 1s) check(sys_seconds{seconds{zone.from}} + d);
+  }
+  EXPECT_GT(instants, 900000);
+  const sys_seconds before_1929 = sys_seconds{sys_days{1928y / 6 / 1}} + 16h + 5min;
+  EXPECT_NE(nongli::ChineseCalendar::CalendarDay(before_1929), nongli::ChinaCivilDay(before_1929));
+}
+
+// A lunar date's name in each calendar's words: Korea's day as a number
+// before 일, Vietnam's mùng before the days 1 to 10 alone, a leap month's
+// mark in each.
+TEST(SqlText, LunarNameInEachCalendarsWords) {
+  const auto korean = *nongli::sql::CalendarId::Named("korean");
+  const auto vietnamese = *nongli::sql::CalendarId::Named("vietnamese");
+  struct Case {
+    sys_days day;
+    nongli::sql::CalendarId calendar;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {sys_days{2024y / 2 / 10}, {}, "甲辰年正月初一"},
+      {sys_days{2023y / 3 / 22}, {}, "癸卯年闰二月初一"},
+      {sys_days{2024y / 2 / 10}, korean, "갑진년 정월 1일"},
+      {sys_days{2024y / 2 / 19}, korean, "갑진년 정월 10일"},
+      {sys_days{2023y / 3 / 22}, korean, "계묘년 윤이월 1일"},
+      {sys_days{2024y / 2 / 10}, vietnamese, "mùng 1 Tháng Giêng năm Giáp Thìn"},
+      {sys_days{2024y / 2 / 19}, vietnamese, "mùng 10 Tháng Giêng năm Giáp Thìn"},
+      {sys_days{2024y / 2 / 20}, vietnamese, "11 Tháng Giêng năm Giáp Thìn"},
+  };
+  for (const auto& c : cases) {
+    const auto name = nongli::sql::LunarNameOf(c.day, c.calendar);
+    ASSERT_TRUE(name) << c.name;
+    EXPECT_EQ(name->view(), c.name);
+  }
+  EXPECT_EQ(nongli::sql::LunarNameOf(nongli::kLastDay + std::chrono::days{1}, vietnamese),
+            std::nullopt);
 }
 
 // ---------------------------------------------------------------------------

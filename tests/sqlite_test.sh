@@ -142,14 +142,23 @@ SELECT nongli_festival('2024-02-10', 'vietnamese'), nongli_lunar_name('2024-02-1
 Tết Nguyên Đán|mùng 1 Tháng Giêng năm Giáp Thìn|2023-03-22|NULL|NULL"
 check unknown-calendar 1 "SELECT nongli_festival('2024-02-10', 'japanese');" \
 "Runtime error near line 2: nongli_festival: 'japanese' is not a calendar: chinese, korean or vietnamese"
+# The calendar is read before the other arguments: its error comes first,
+# before a NULL or a malformed date answers.
+check calendar-first 1 "SELECT nongli_lunar(NULL, 'Korean');" \
+"Runtime error near line 2: nongli_lunar: 'Korean' is not a calendar: chinese, korean or vietnamese"
+check calendar-first-malformed 1 "SELECT nongli_gregorian('2023-13-01', 'japanese');" \
+"Runtime error near line 2: nongli_gregorian: 'japanese' is not a calendar: chinese, korean or vietnamese"
 # The leap month of a lunar year: 2023's follows the 2nd month; 1984's the
 # 10th in China, none in Vietnam, whose leap month came in 1985 (the 2nd); a
-# year is an integer (or text SQLite reads as one).
+# year is an integer (or text SQLite reads as one); one beyond 32 bits names
+# none (2^32 + 2023 is not 2023).
 check leap-month 0 ".nullvalue NULL
 SELECT nongli_leap_month(2023), nongli_leap_month(1984), nongli_leap_month(1984, 'vietnamese'), nongli_leap_month(1985, 'vietnamese'), nongli_leap_month('2033', 'korean');
-SELECT nongli_leap_month(2024), nongli_leap_month(1898), nongli_leap_month(9223372036854775807), nongli_leap_month(NULL);" \
+SELECT nongli_leap_month(2024), nongli_leap_month(1898), nongli_leap_month(9223372036854775807), nongli_leap_month(NULL);
+SELECT nongli_leap_month(4294969319), nongli_leap_month(-4294965273, 'korean');" \
 "2|10|NULL|2|11
-NULL|NULL|NULL|NULL"
+NULL|NULL|NULL|NULL
+NULL|NULL"
 check leap-month-malformed 1 "SELECT nongli_leap_month(2023.5);" \
 "Runtime error near line 2: nongli_leap_month: '2023.5' is not a year"
 
@@ -273,12 +282,15 @@ fi
 echo "holidays: $(wc -l <"$work/got") days compared ($first to $last)"
 
 # The holidays' years, the first and the last of the data (those the days
-# above run a month beyond), one row of a table-valued function, usable in a
-# view of a schema that is not trusted.
+# above run a month beyond), one row of a table-valued function, its columns
+# those of PostgreSQL's OUT arguments, usable in a view of a schema that is
+# not trusted.
 check holiday-years 0 "SELECT * FROM nongli_holiday_years();
+SELECT group_concat(name || ' ' || type, ', ') FROM pragma_table_info('nongli_holiday_years');
 PRAGMA trusted_schema = OFF;
 CREATE VIEW covered AS SELECT last_year - first_year + 1 AS years FROM nongli_holiday_years;
 SELECT years FROM covered;" "$((${first:0:4} + 1))|$((${last:0:4} - 1))
+first_year INTEGER, last_year INTEGER
 $((${last:0:4} - ${first:0:4} - 1))"
 
 if ((failures > 0)); then

@@ -19,13 +19,11 @@
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <tuple>
+
+#include "sql/common/sql_text.h"
 
 namespace nongli::sql {
-
-// The days a date's text names ('0000-01-01'..'9999-12-31'), which the
-// holiday functions take; a host's day beyond them is beyond the data too.
-inline constexpr std::chrono::sys_days kFirstTextDay{std::chrono::year{0} / 1 / 1};
-inline constexpr std::chrono::sys_days kLastTextDay{std::chrono::year{9999} / 12 / 31};
 
 // nongli_is_workday: whether a day is a working day (Monday to Friday unless
 // a day off, a weekend day only when worked by notice); beyond the data false
@@ -53,10 +51,25 @@ inline constexpr std::chrono::sys_days kLastTextDay{std::chrono::year{9999} / 12
 
 // nongli_workdays_between: the working days from `first` up to `last`,
 // `first` included and `last` not, negative when `last` is before `first`
-// (0 for an empty span); nothing when a day counted lies beyond the data.
-[[nodiscard]] constexpr std::optional<int> WorkdaysBetweenOf(std::chrono::sys_days first,
-                                                             std::chrono::sys_days last) noexcept {
-  return WorkdaysBetween(first, last, BeyondData::Unknown);
+// (0 for an empty span, whatever its day: PostgreSQL's dates beyond the
+// years 0000..9999 too); nothing when a day counted lies beyond the data.
+[[nodiscard]] constexpr std::optional<int> WorkdaysBetweenOf(AnyDate first, AnyDate last) noexcept {
+  const auto first_day = TextDay(first);
+  const auto last_day = TextDay(last);
+  if (!first_day || !last_day) {
+    // A span that reaches beyond those years counts days beyond the data,
+    // unless it holds no day.
+    if (first == last) return 0;
+    return std::nullopt;
+  }
+  return WorkdaysBetween(*first_day, *last_day, BeyondData::Unknown);
+}
+
+// nongli_holiday_years: one row, the first and the last year of the
+// compiled notices (HolidayYears()).
+[[nodiscard]] constexpr std::tuple<int, int> HolidayYearsOf() noexcept {
+  const HolidayYearRange years = HolidayYears();
+  return {years.first, years.last};
 }
 
 }  // namespace nongli::sql

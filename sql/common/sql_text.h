@@ -7,14 +7,13 @@
 #pragma once
 
 #include <nongli/calendar.h>
-#include <nongli/korea.h>
-#include <nongli/korea_terms.h>
-#include <nongli/vietnam.h>
-#include <nongli/vietnam_terms.h>
+#include <nongli/calendars.h>
+#include <nongli/lunar_text.h>
 
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -177,22 +176,73 @@ inline constexpr std::string_view kNotALunarDate =
 // The same in ASCII, for a database whose encoding has no 闰.
 inline constexpr std::string_view kNotALunarDateAscii =
     "is not a lunar date written YYYY-MM-DD (a leap month YYYY-LMM-DD)";
-inline constexpr std::string_view kNotACalendar =
-    "is not a calendar: chinese, korean or vietnamese";
+// A calendar's name that is none of the library's: "is not a calendar:
+// chinese, korean or vietnamese", the names as nongli::kCalendarNames lists
+// them.
+namespace detail {
+inline constexpr std::string_view kNotACalendarLead = "is not a calendar: ";
+inline constexpr auto kNotACalendarText = [] {
+  std::array<char, kNotACalendarLead.size() + kCalendarNames.size()> text{};
+  std::size_t at = 0;
+  for (const std::string_view part : {kNotACalendarLead, kCalendarNames}) {
+    for (const char c : part) text[at++] = c;
+  }
+  return text;
+}();
+}  // namespace detail
+inline constexpr std::string_view kNotACalendar{detail::kNotACalendarText.data(),
+                                                detail::kNotACalendarText.size()};
+
+// ---------------------------------------------------------------------------
+// The kinds of argument beside a date, a lunar date and the calendar
+// (sql_functions.h says how each host reads each).
+
+// A date as the host holds it, whatever its year: PostgreSQL's dates reach
+// from 4713 BC to 5874897, beyond the years 0000..9999 that a date's text
+// names (a std::chrono::sys_days argument takes those alone, NULL for the
+// others).  A function taking it says itself what such a day answers.
+struct AnyDate {
+  std::int64_t days_since_1970 = 0;
+
+  constexpr AnyDate() noexcept = default;
+  explicit constexpr AnyDate(std::chrono::sys_days day) noexcept
+      : days_since_1970{day.time_since_epoch().count()} {}
+  explicit constexpr AnyDate(std::int64_t days) noexcept : days_since_1970{days} {}
+
+  friend constexpr bool operator==(AnyDate, AnyDate) noexcept = default;
+};
+
+// The days a date's text names ('0000-01-01'..'9999-12-31'): every date
+// SQLite's text gives, and those of PostgreSQL's that the functions take.
+inline constexpr std::chrono::sys_days kFirstTextDay{std::chrono::year{0} / 1 / 1};
+inline constexpr std::chrono::sys_days kLastTextDay{std::chrono::year{9999} / 12 / 31};
+
+// The day of a date of those years; nothing for any other.
+[[nodiscard]] constexpr std::optional<std::chrono::sys_days> TextDay(AnyDate date) noexcept {
+  const std::int64_t first = kFirstTextDay.time_since_epoch().count();
+  const std::int64_t last = kLastTextDay.time_since_epoch().count();
+  if (date.days_since_1970 < first || date.days_since_1970 > last) return std::nullopt;
+  return std::chrono::sys_days{std::chrono::days{date.days_since_1970}};
+}
+
+// A year's number, an SQL integer (PostgreSQL's 32 bits; an SQLite integer
+// beyond them names no year of the calendar and gives NULL).
+struct Year {
+  int number = 0;
+};
+// What an argument that is no year is not.
+inline constexpr std::string_view kNotAYear = "is not a year";
 
 // ---------------------------------------------------------------------------
 // The calendars: the optional last argument of the calendar's functions
-// names whose lunar calendar answers, China's by default.
+// names whose lunar calendar answers (nongli::CalendarId::Named, the names
+// nongli::kCalendarNames lists), China's by default.  Each answer below is
+// asked of the calendar type through nongli::WithCalendar: ChineseCalendar,
+// KoreanCalendar or VietnameseCalendar, the one engine's instances with the
+// same functions (nongli/lunisolar.h), in their own words as nongli-cal
+// writes them.
 
-enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
-
-// 'chinese', 'korean', 'vietnamese', exactly so; nothing for any other text.
-[[nodiscard]] constexpr std::optional<Calendar> ParseCalendar(std::string_view text) noexcept {
-  if (text == "chinese") return Calendar::kChinese;
-  if (text == "korean") return Calendar::kKorean;
-  if (text == "vietnamese") return Calendar::kVietnamese;
-  return std::nullopt;
-}
+using nongli::CalendarId;
 
 // ---------------------------------------------------------------------------
 // The order of lunar dates.  Their text does not sort in time (a leap month
@@ -200,100 +250,48 @@ enum class Calendar : unsigned char { kChinese, kKorean, kVietnamese };
 // year * 100000 + month * 1000 + (100 for a leap month) + day, so that
 // 2023-02-30 < 2023-闰02-01 < 2023-03-01 as 202302030 < 202302101 <
 // 202303001.  Defined for every lunar date ParseLunarDate reads (years
-// 1..9999), whether or not it names a day.
+// 1..9999), whether or not it names a day.  nongli_lunar_text_key.
 [[nodiscard]] constexpr int LunarKey(const LunarDate& date) noexcept {
   return date.year * 100000 + date.month * 1000 + (static_cast<bool>(date.leap) ? 100 : 0) +
          date.day;
 }
 
-// The civil day of an instant (seconds since 1970-01-01 00:00 UTC) as the
-// calendar reckons it: China's date at UTC+8 (ChinaCivilDay), Korea's and
-// Vietnam's by their zones' history (CalendarDay).
+// nongli_civil_day: the civil date of an instant (seconds since 1970-01-01
+// 00:00 UTC) in the calendar's country, the date its clock reads (the
+// rules' kClockZones, which read the pillars' day too): China's at UTC+8,
+// as ChinaCivilDay; Korea's and Vietnam's at their zones' history, whose
+// clocks keep the zones their days are reckoned at, as CalendarDay.  Not
+// the calendar's CalendarDay for China: before 1929 China's calendar
+// reckoned its new moons and terms at Beijing's mean time (UTC+7:45:40),
+// while a moment's civil date there is its date at UTC+8 (from 16:00 to
+// 16:14:20 UTC of a day before 1929 the two differ).  Defined for every
+// instant.
 [[nodiscard]] constexpr std::chrono::sys_days CivilDayOf(std::chrono::sys_seconds instant,
-                                                         Calendar calendar) noexcept {
-  std::chrono::local_days day{};
-  switch (calendar) {
-    case Calendar::kKorean:
-      day = korea::CalendarDay(instant);
-      break;
-    case Calendar::kVietnamese:
-      day = vietnam::CalendarDay(instant);
-      break;
-    case Calendar::kChinese:
-      day = ChinaCivilDay(instant);
-      break;
-  }
-  return std::chrono::sys_days{day.time_since_epoch()};
+                                                         CalendarId calendar = {}) noexcept {
+  const std::chrono::seconds offset =
+      WithCalendar(calendar, [instant](auto c) { return decltype(c)::ClockOffsetAt(instant); });
+  // The UTC date and the time into it, taken apart rather than the instant
+  // moved by the offset, which could overflow at the ends of its range.
+  using std::chrono::days;
+  const std::chrono::seconds since = instant.time_since_epoch();
+  const days utc_date = std::chrono::floor<days>(since);
+  std::chrono::seconds time_of_day = since % days{1};
+  if (time_of_day < std::chrono::seconds::zero()) time_of_day += days{1};
+  return std::chrono::sys_days{utc_date + std::chrono::floor<days>(time_of_day + offset)};
 }
 
 // ---------------------------------------------------------------------------
-// The functions' answers for a day; nothing outside the calendar, and where
-// the day has no term or festival.
+// The functions' answers for a day, in the calendar named; nothing outside
+// the calendar, and where the day has no term or festival.
+
+[[nodiscard]] constexpr std::optional<LunarDate> ToLunarIn(std::chrono::sys_days day,
+                                                           CalendarId calendar = {}) noexcept {
+  return WithCalendar(calendar, [day](auto c) { return decltype(c)::ToLunar(day); });
+}
 
 // nongli_lunar: '2024-01-01' for 2024-02-10, a leap month '2023-闰02-01'.
 [[nodiscard]] constexpr std::optional<ShortText<kLunarTextSize>> LunarOf(
-    std::chrono::sys_days day) noexcept {
-  const auto lunar = ToLunar(day);
-  if (!lunar) return std::nullopt;
-  return WrittenLunarDate(*lunar);
-}
-
-// nongli_lunar_name: '甲辰年正月初一' for 2024-02-10, a leap month
-// '癸卯年闰二月初一'.
-[[nodiscard]] constexpr std::optional<LunarText> LunarNameOf(std::chrono::sys_days day) noexcept {
-  const auto lunar = ToLunar(day);
-  if (!lunar) return std::nullopt;
-  return LunarDateText(*lunar);
-}
-
-// nongli_gregorian: the day of a lunar date that names one.
-[[nodiscard]] constexpr std::optional<std::chrono::sys_days> GregorianOf(
-    const LunarDate& date) noexcept {
-  return ToGregorian(date);
-}
-
-// nongli_term: '立春' on the day the term falls.
-[[nodiscard]] constexpr std::optional<std::string_view> TermOf(std::chrono::sys_days day) noexcept {
-  const auto term = SolarTermOn(std::chrono::year_month_day{day});
-  if (!term) return std::nullopt;
-  return SolarTermName(*term);
-}
-
-// nongli_festival: '春节', '除夕' ...
-[[nodiscard]] constexpr std::optional<std::string_view> FestivalOf(
-    std::chrono::sys_days day) noexcept {
-  const auto festival = LunarFestivalOn(day);
-  if (!festival) return std::nullopt;
-  return Name(*festival);
-}
-
-// ---------------------------------------------------------------------------
-// The same answers in each calendar, Korea's and Vietnam's in their own
-// words as nongli-cal writes them.
-
-// `answer(C{})` for the calendar type C the name chose: ChineseCalendar,
-// KoreanCalendar or VietnameseCalendar, the one engine's instances with the
-// same functions (nongli/lunisolar.h).
-template <class Answer>
-constexpr auto InCalendar(Calendar calendar, Answer answer) noexcept {
-  switch (calendar) {
-    case Calendar::kKorean:
-      return answer(KoreanCalendar{});
-    case Calendar::kVietnamese:
-      return answer(VietnameseCalendar{});
-    case Calendar::kChinese:
-      break;
-  }
-  return answer(ChineseCalendar{});
-}
-
-[[nodiscard]] constexpr std::optional<LunarDate> ToLunarIn(std::chrono::sys_days day,
-                                                           Calendar calendar) noexcept {
-  return InCalendar(calendar, [day](auto c) { return decltype(c)::ToLunar(day); });
-}
-
-[[nodiscard]] constexpr std::optional<ShortText<kLunarTextSize>> LunarOf(
-    std::chrono::sys_days day, Calendar calendar) noexcept {
+    std::chrono::sys_days day, CalendarId calendar = {}) noexcept {
   const auto lunar = ToLunarIn(day, calendar);
   if (!lunar) return std::nullopt;
   return WrittenLunarDate(*lunar);
@@ -301,20 +299,22 @@ constexpr auto InCalendar(Calendar calendar, Answer answer) noexcept {
 
 // nongli_lunar_key: LunarKey of a day's lunar date.
 [[nodiscard]] constexpr std::optional<int> LunarKeyOf(std::chrono::sys_days day,
-                                                      Calendar calendar) noexcept {
+                                                      CalendarId calendar = {}) noexcept {
   const auto lunar = ToLunarIn(day, calendar);
   if (!lunar) return std::nullopt;
   return LunarKey(*lunar);
 }
 
+// nongli_gregorian: the day of a lunar date that names one.
 [[nodiscard]] constexpr std::optional<std::chrono::sys_days> GregorianOf(
-    const LunarDate& date, Calendar calendar) noexcept {
-  return InCalendar(calendar, [&date](auto c) { return decltype(c)::ToGregorian(date); });
+    const LunarDate& date, CalendarId calendar = {}) noexcept {
+  return WithCalendar(calendar, [&date](auto c) { return decltype(c)::ToGregorian(date); });
 }
 
+// nongli_term: '立春' on the day the term falls.
 [[nodiscard]] constexpr std::optional<std::string_view> TermOf(std::chrono::sys_days day,
-                                                               Calendar calendar) noexcept {
-  return InCalendar(calendar, [day](auto c) -> std::optional<std::string_view> {
+                                                               CalendarId calendar = {}) noexcept {
+  return WithCalendar(calendar, [day](auto c) -> std::optional<std::string_view> {
     using C = decltype(c);
     const auto term = C::SolarTermOn(std::chrono::year_month_day{day});
     if (!term) return std::nullopt;
@@ -322,9 +322,10 @@ constexpr auto InCalendar(Calendar calendar, Answer answer) noexcept {
   });
 }
 
-[[nodiscard]] constexpr std::optional<std::string_view> FestivalOf(std::chrono::sys_days day,
-                                                                   Calendar calendar) noexcept {
-  return InCalendar(calendar, [day](auto c) -> std::optional<std::string_view> {
+// nongli_festival: '春节', '除夕' ...
+[[nodiscard]] constexpr std::optional<std::string_view> FestivalOf(
+    std::chrono::sys_days day, CalendarId calendar = {}) noexcept {
+  return WithCalendar(calendar, [day](auto c) -> std::optional<std::string_view> {
     using C = decltype(c);
     const auto festival = C::FestivalOn(day);
     if (!festival) return std::nullopt;
@@ -334,45 +335,97 @@ constexpr auto InCalendar(Calendar calendar, Answer answer) noexcept {
 
 // nongli_leap_month: the month a lunar year's leap month follows, 1..12;
 // nothing for a year without one or outside the calendar.
-[[nodiscard]] constexpr std::optional<int> LeapMonthOf(int lunar_year, Calendar calendar) noexcept {
-  return InCalendar(calendar, [lunar_year](auto c) { return decltype(c)::LeapMonth(lunar_year); });
+[[nodiscard]] constexpr std::optional<int> LeapMonthOf(Year lunar_year,
+                                                       CalendarId calendar = {}) noexcept {
+  return WithCalendar(calendar,
+                      [lunar_year](auto c) { return decltype(c)::LeapMonth(lunar_year.number); });
 }
 
+// ---------------------------------------------------------------------------
 // A lunar date's name, as nongli-cal's one-day view and JSON put its parts
-// together: '甲辰年正月初一'; Korea's '갑진년 정월 1일' (the year's name, 년,
-// the month, the day and 일); Vietnam's 'mùng 1 Tháng Giêng năm Giáp Thìn'
-// (mùng before the days 1 to 10, the month, năm and the year's stem and
-// branch).
+// together, each calendar in its words: the parts of its name in order.
+
+struct NamePart {
+  enum class Kind : unsigned char {
+    kWords,            // the words themselves
+    kWordsInFirstTen,  // the words, before the days 1 to 10 alone
+    kYear,             // the year's name, its stem and branch
+    kMonth,            // the month's name, a leap month's with its mark
+    kDayName,          // the day's name (初一)
+    kDayNumber,        // the day's number, 1 to 30
+  };
+  Kind kind;
+  std::string_view words{};
+};
+
+// LunarNameWords<C>::kParts, for each of nongli::Calendars: a calendar
+// without them has no name in SQL (nongli_lunar_name does not compile).
+template <class Calendar>
+struct LunarNameWords;
+
+// '甲辰年正月初一', a leap month '癸卯年闰二月初一'.
+template <>
+struct LunarNameWords<ChineseCalendar> {
+  static constexpr NamePart kParts[] = {{NamePart::Kind::kYear},
+                                        {NamePart::Kind::kWords, "年"},
+                                        {NamePart::Kind::kMonth},
+                                        {NamePart::Kind::kDayName}};
+};
+// '갑진년 정월 1일': the year's name, 년, the month, the day and 일.
+template <>
+struct LunarNameWords<KoreanCalendar> {
+  static constexpr NamePart kParts[] = {
+      {NamePart::Kind::kYear},      {NamePart::Kind::kWords, "년 "},
+      {NamePart::Kind::kMonth},     {NamePart::Kind::kWords, " "},
+      {NamePart::Kind::kDayNumber}, {NamePart::Kind::kWords, "일"}};
+};
+// 'mùng 1 Tháng Giêng năm Giáp Thìn': mùng before the days 1 to 10, the
+// month, năm and the year's stem and branch.
+template <>
+struct LunarNameWords<VietnameseCalendar> {
+  static constexpr NamePart kParts[] = {{NamePart::Kind::kWordsInFirstTen, "mùng "},
+                                        {NamePart::Kind::kDayNumber},
+                                        {NamePart::Kind::kWords, " "},
+                                        {NamePart::Kind::kMonth},
+                                        {NamePart::Kind::kWords, " năm "},
+                                        {NamePart::Kind::kYear}};
+};
+
+// nongli_lunar_name: '甲辰年正月初一' for 2024-02-10; Korea's '갑진년 정월 1일',
+// Vietnam's 'mùng 1 Tháng Giêng năm Giáp Thìn'.
 inline constexpr std::size_t kLunarNameSize = 96;
 [[nodiscard]] constexpr std::optional<ShortText<kLunarNameSize>> LunarNameOf(
-    std::chrono::sys_days day, Calendar calendar) noexcept {
-  const auto lunar = ToLunarIn(day, calendar);
-  if (!lunar) return std::nullopt;
-  ShortText<kLunarNameSize> text;
-  const bool leap = static_cast<bool>(lunar->leap);
-  const int digits = lunar->day < 10 ? 1 : 2;
-  switch (calendar) {
-    case Calendar::kKorean:
-      text.Append(korea::YearName(lunar->year));
-      text.Append("년 ");
-      text.Append(korea::LunarMonthName(lunar->month, leap).value_or(""));
-      text.Append(" ");
-      text.AppendNumber(lunar->day, digits);
-      text.Append("일");
-      return text;
-    case Calendar::kVietnamese:
-      if (lunar->day <= 10) text.Append("mùng ");
-      text.AppendNumber(lunar->day, digits);
-      text.Append(" ");
-      text.Append(vietnam::LunarMonthName(lunar->month, leap).value_or(""));
-      text.Append(" năm ");
-      text.Append(vietnam::YearName(lunar->year));
-      return text;
-    case Calendar::kChinese:
-      break;
-  }
-  text.Append(LunarDateText(*lunar)->view());
-  return text;
+    std::chrono::sys_days day, CalendarId calendar = {}) noexcept {
+  return WithCalendar(calendar, [day](auto c) -> std::optional<ShortText<kLunarNameSize>> {
+    using C = decltype(c);
+    const auto lunar = C::ToLunar(day);
+    if (!lunar) return std::nullopt;
+    const bool leap = static_cast<bool>(lunar->leap);
+    ShortText<kLunarNameSize> text;
+    for (const NamePart& part : LunarNameWords<C>::kParts) {
+      switch (part.kind) {
+        case NamePart::Kind::kWords:
+          text.Append(part.words);
+          break;
+        case NamePart::Kind::kWordsInFirstTen:
+          if (lunar->day <= 10) text.Append(part.words);
+          break;
+        case NamePart::Kind::kYear:
+          text.Append(C::YearName(lunar->year));
+          break;
+        case NamePart::Kind::kMonth:
+          text.Append(C::LunarMonthName(lunar->month, leap).value_or(""));
+          break;
+        case NamePart::Kind::kDayName:
+          text.Append(C::LunarDayName(lunar->day).value_or(""));
+          break;
+        case NamePart::Kind::kDayNumber:
+          text.AppendNumber(lunar->day, lunar->day < 10 ? 1 : 2);
+          break;
+      }
+    }
+    return text;
+  });
 }
 
 }  // namespace nongli::sql

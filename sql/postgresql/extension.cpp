@@ -8,7 +8,8 @@
 // calendar name 22023 (invalid_parameter_value); an answer the database's
 // encoding cannot write 22P05 (untranslatable_character), naming the
 // function.  The holiday functions give NULL for a day beyond the holidays'
-// data.  The entry points are those sql/common/sql_functions.h lists.
+// data.  The entry points are those sql/common/sql_functions.h lists, each
+// adapted here by its C++ function's parameter and result types.
 //
 // PostgreSQL reports an error by a longjmp out of ereport(), over the C++
 // frames between: every object alive at a call that may raise one (ereport,
@@ -29,64 +30,30 @@ extern "C" {
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
-#include "sql/common/sql_almanac.h"
 #include "sql/common/sql_functions.h"
-#include "sql/common/sql_holidays.h"
-#include "sql/common/sql_text.h"
 
 extern "C" {
 PG_MODULE_MAGIC;
-#define NONGLI_PG_DECLARE(symbol, ...) PG_FUNCTION_INFO_V1(symbol);
-NONGLI_SQL_FUNCTIONS(NONGLI_PG_DECLARE)
-#undef NONGLI_PG_DECLARE
 }
 
 namespace {
 
-using Lunar = std::optional<nongli::sql::ShortText<nongli::sql::kLunarTextSize>>;
-using LunarName = std::optional<nongli::LunarText>;
-using Name = std::optional<std::string_view>;
-using Day = std::optional<std::chrono::sys_days>;
-static_assert(std::is_trivially_destructible_v<Lunar> &&
-                  std::is_trivially_destructible_v<LunarName> &&
-                  std::is_trivially_destructible_v<Name> && std::is_trivially_destructible_v<Day> &&
-                  std::is_trivially_destructible_v<std::optional<nongli::LunarDate>> &&
-                  std::is_trivially_destructible_v<nongli::sql::ShortText<512>> &&
-                  std::is_trivially_destructible_v<std::optional<bool>> &&
-                  std::is_trivially_destructible_v<std::optional<int>>,
-              "an object alive across ereport's longjmp must have no destructor to skip");
+namespace sql = nongli::sql;
 
 // PostgreSQL's dates count days from 2000-01-01; sys_days from 1970-01-01.
 constexpr int kPostgresEpoch = POSTGRES_EPOCH_JDATE - UNIX_EPOCH_JDATE;
 
-// The day of a date of the calendar; nothing for one outside it, infinity too.
-Day CalendarDay(DateADT date) {
-  if (DATE_NOT_FINITE(date)) return std::nullopt;
-  const std::chrono::sys_days day{std::chrono::days{std::int64_t{date} + kPostgresEpoch}};
-  if (day < nongli::kFirstDay || day > nongli::kLastDay) return std::nullopt;
-  return day;
-}
-
-// The day of a finite date of the years 0000..9999, those a date's text
-// names (as in SQLite); nothing for any other, infinity too.  The holiday
-// functions take these: every other day lies beyond their data.
-Day TextDay(DateADT date) {
-  if (DATE_NOT_FINITE(date)) return std::nullopt;
-  const std::chrono::sys_days day{std::chrono::days{std::int64_t{date} + kPostgresEpoch}};
-  if (day < nongli::sql::kFirstTextDay || day > nongli::sql::kLastTextDay) return std::nullopt;
-  return day;
-}
-
 DateADT PostgresDate(std::chrono::sys_days day) {
   return static_cast<DateADT>(day.time_since_epoch().count() - kPostgresEpoch);
 }
-
-using nongli::sql::Calendar;
 
 // The database's encoding holds UTF-8's bytes as they are: UTF8 itself, and
 // SQL_ASCII, which takes any bytes and checks none.
@@ -199,215 +166,172 @@ std::string_view Utf8Argument(FunctionCallInfo fcinfo, int index) {
   return converted;
 }
 
-// The calendar the optional argument `index` names, China's without it; an
-// error naming the function for a name that is none of the three.
-Calendar CalendarArgument(FunctionCallInfo fcinfo, const char* function, int index) {
-  if (PG_NARGS() <= index) return Calendar::kChinese;
-  const std::string_view name = Utf8Argument(fcinfo, index);
-  const auto calendar = nongli::sql::ParseCalendar(name);
-  if (!calendar) {
-    RaiseMalformed(function, name, nongli::sql::kNotACalendar, nongli::sql::kNotACalendar,
-                   ERRCODE_INVALID_PARAMETER_VALUE);
-  }
-  return *calendar;
+// ---------------------------------------------------------------------------
+// The arguments, one reading for each parameter type of sql_functions.h: the
+// value, or nothing when the function answers NULL; an error raised for a
+// malformed one.  (STRICT: NULL never comes here.)
+
+template <class T>
+using Type = std::type_identity<T>;
+
+// Any finite date; nothing for infinity.
+std::optional<sql::AnyDate> Read(FunctionCallInfo fcinfo, int index, const char* /*function*/,
+                                 Type<sql::AnyDate> /*type*/) {
+  const DateADT date = PG_GETARG_DATEADT(index);
+  if (DATE_NOT_FINITE(date)) return std::nullopt;
+  return sql::AnyDate{std::int64_t{date} + kPostgresEpoch};
+}
+// A date of the years 0000..9999, those a date's text names (as in SQLite);
+// nothing for any other, infinity too: a day outside the calendar answers
+// NULL from the calendar itself, and every day beyond those years lies
+// beyond the holidays' data and the almanac's.
+std::optional<std::chrono::sys_days> Read(FunctionCallInfo fcinfo, int index, const char* function,
+                                          Type<std::chrono::sys_days> /*type*/) {
+  const std::optional<sql::AnyDate> date = Read(fcinfo, index, function, Type<sql::AnyDate>{});
+  if (!date) return std::nullopt;
+  return sql::TextDay(*date);
 }
 
-Datum NameDatum(FunctionCallInfo fcinfo, const char* function, const Name& name) {
-  if (!name) PG_RETURN_NULL();
-  PG_RETURN_TEXT_P(ServerText(function, *name));
-}
-
-}  // namespace
-
-extern "C" {
-
-// The calendar's functions: the day (or text) first, then the optional
-// calendar, checked before anything else is answered.
-
-Datum nongli_lunar(PG_FUNCTION_ARGS) {
-  const Calendar calendar = CalendarArgument(fcinfo, "nongli_lunar", 1);
-  const Day day = CalendarDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  const Lunar lunar = nongli::sql::LunarOf(*day, calendar);
-  if (!lunar) PG_RETURN_NULL();
-  PG_RETURN_TEXT_P(ServerText("nongli_lunar", lunar->view()));
-}
-
-Datum nongli_gregorian(PG_FUNCTION_ARGS) {
-  const Calendar calendar = CalendarArgument(fcinfo, "nongli_gregorian", 1);
-  const std::string_view utf8 = Utf8Argument(fcinfo, 0);
-  const auto lunar = nongli::sql::ParseLunarDate(utf8);
+std::optional<nongli::LunarDate> Read(FunctionCallInfo fcinfo, int index, const char* function,
+                                      Type<nongli::LunarDate> /*type*/) {
+  const std::string_view utf8 = Utf8Argument(fcinfo, index);
+  const auto lunar = sql::ParseLunarDate(utf8);
   if (!lunar) {
-    RaiseMalformed("nongli_gregorian", utf8, nongli::sql::kNotALunarDate,
-                   nongli::sql::kNotALunarDateAscii, ERRCODE_INVALID_DATETIME_FORMAT);
+    RaiseMalformed(function, utf8, sql::kNotALunarDate, sql::kNotALunarDateAscii,
+                   ERRCODE_INVALID_DATETIME_FORMAT);
   }
-  const Day day = nongli::sql::GregorianOf(*lunar, calendar);
-  if (!day) PG_RETURN_NULL();
-  PG_RETURN_DATEADT(PostgresDate(*day));
+  return lunar;
 }
 
-Datum nongli_lunar_name(PG_FUNCTION_ARGS) {
-  const Calendar calendar = CalendarArgument(fcinfo, "nongli_lunar_name", 1);
-  const Day day = CalendarDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  if (calendar == Calendar::kChinese) {
-    const LunarName name = nongli::sql::LunarNameOf(*day);
-    if (!name) PG_RETURN_NULL();
-    PG_RETURN_TEXT_P(ServerText("nongli_lunar_name", name->view()));
-  }
-  const auto name = nongli::sql::LunarNameOf(*day, calendar);
-  if (!name) PG_RETURN_NULL();
-  PG_RETURN_TEXT_P(ServerText("nongli_lunar_name", name->view()));
+std::optional<sql::Year> Read(FunctionCallInfo fcinfo, int index, const char* /*function*/,
+                              Type<sql::Year> /*type*/) {
+  return sql::Year{PG_GETARG_INT32(index)};
 }
 
-Datum nongli_term(PG_FUNCTION_ARGS) {
-  const Calendar calendar = CalendarArgument(fcinfo, "nongli_term", 1);
-  const Day day = CalendarDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  return NameDatum(fcinfo, "nongli_term", nongli::sql::TermOf(*day, calendar));
-}
-
-Datum nongli_festival(PG_FUNCTION_ARGS) {
-  const Calendar calendar = CalendarArgument(fcinfo, "nongli_festival", 1);
-  const Day day = CalendarDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  return NameDatum(fcinfo, "nongli_festival", nongli::sql::FestivalOf(*day, calendar));
-}
-
-Datum nongli_lunar_key(PG_FUNCTION_ARGS) {
-  const Calendar calendar = CalendarArgument(fcinfo, "nongli_lunar_key", 1);
-  const Day day = CalendarDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  const std::optional<int> key = nongli::sql::LunarKeyOf(*day, calendar);
-  if (!key) PG_RETURN_NULL();
-  PG_RETURN_INT32(*key);
-}
-
-Datum nongli_lunar_text_key(PG_FUNCTION_ARGS) {
-  const std::string_view utf8 = Utf8Argument(fcinfo, 0);
-  const auto lunar = nongli::sql::ParseLunarDate(utf8);
-  if (!lunar) {
-    RaiseMalformed("nongli_lunar_text_key", utf8, nongli::sql::kNotALunarDate,
-                   nongli::sql::kNotALunarDateAscii, ERRCODE_INVALID_DATETIME_FORMAT);
-  }
-  PG_RETURN_INT32(nongli::sql::LunarKey(*lunar));
-}
-
-Datum nongli_leap_month(PG_FUNCTION_ARGS) {
-  const Calendar calendar = CalendarArgument(fcinfo, "nongli_leap_month", 1);
-  const std::optional<int> month = nongli::sql::LeapMonthOf(PG_GETARG_INT32(0), calendar);
-  if (!month) PG_RETURN_NULL();
-  PG_RETURN_INT32(*month);
-}
-
-// The civil day of an instant as the calendar reckons it; NULL for infinity.
-Datum nongli_civil_day(PG_FUNCTION_ARGS) {
-  const Calendar calendar = CalendarArgument(fcinfo, "nongli_civil_day", 1);
-  const TimestampTz instant = PG_GETARG_TIMESTAMPTZ(0);
-  if (TIMESTAMP_NOT_FINITE(instant)) PG_RETURN_NULL();
-  // Microseconds since 2000-01-01 00:00 UTC, floored to seconds, then since 1970.
+// An instant: microseconds since 2000-01-01 00:00 UTC, floored to seconds,
+// then since 1970; nothing for infinity.
+std::optional<std::chrono::sys_seconds> Read(FunctionCallInfo fcinfo, int index,
+                                             const char* /*function*/,
+                                             Type<std::chrono::sys_seconds> /*type*/) {
+  const TimestampTz instant = PG_GETARG_TIMESTAMPTZ(index);
+  if (TIMESTAMP_NOT_FINITE(instant)) return std::nullopt;
   constexpr std::int64_t kMicroseconds = 1000000;
   std::int64_t seconds = instant / kMicroseconds;
   if (instant % kMicroseconds < 0) --seconds;
   seconds += std::int64_t{kPostgresEpoch} * 86400;
-  const std::chrono::sys_seconds utc{std::chrono::seconds{seconds}};
-  PG_RETURN_DATEADT(PostgresDate(nongli::sql::CivilDayOf(utc, calendar)));
+  return std::chrono::sys_seconds{std::chrono::seconds{seconds}};
 }
 
-Datum nongli_is_workday(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  const std::optional<bool> work = nongli::sql::IsWorkdayOf(*day);
-  if (!work) PG_RETURN_NULL();
-  PG_RETURN_BOOL(*work);
-}
-
-Datum nongli_holiday(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  return NameDatum(fcinfo, "nongli_holiday", nongli::sql::HolidayOf(*day));
-}
-
-Datum nongli_pentad(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  return NameDatum(fcinfo, "nongli_pentad", nongli::sql::PentadOf(*day));
-}
-
-Datum nongli_day_officer(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  return NameDatum(fcinfo, "nongli_day_officer", nongli::sql::DayOfficerOf(*day));
-}
-
-Datum nongli_dog_days(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  const auto text = nongli::sql::DogDaysOf(*day);
-  return NameDatum(fcinfo, "nongli_dog_days",
-                   text ? std::optional<std::string_view>(text->view()) : std::nullopt);
-}
-
-Datum nongli_nine(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  const auto text = nongli::sql::NineOfDay(*day);
-  return NameDatum(fcinfo, "nongli_nine",
-                   text ? std::optional<std::string_view>(text->view()) : std::nullopt);
-}
-
-Datum nongli_plum_rains(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  const auto text = nongli::sql::PlumRainsOfDay(*day);
-  return NameDatum(fcinfo, "nongli_plum_rains",
-                   text ? std::optional<std::string_view>(text->view()) : std::nullopt);
-}
-
-Datum nongli_empty_branches(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  const auto text = nongli::sql::EmptyBranchesOfDay(*day);
-  return NameDatum(fcinfo, "nongli_empty_branches",
-                   text ? std::optional<std::string_view>(text->view()) : std::nullopt);
-}
-
-Datum nongli_next_workday(PG_FUNCTION_ARGS) {
-  const Day day = TextDay(PG_GETARG_DATEADT(0));
-  if (!day) PG_RETURN_NULL();
-  const Day next = nongli::sql::NextWorkdayOf(*day);
-  if (!next) PG_RETURN_NULL();
-  PG_RETURN_DATEADT(PostgresDate(*next));
-}
-
-Datum nongli_workdays_between(PG_FUNCTION_ARGS) {
-  const DateADT first_date = PG_GETARG_DATEADT(0);
-  const DateADT last_date = PG_GETARG_DATEADT(1);
-  const Day first = TextDay(first_date);
-  const Day last = TextDay(last_date);
-  if (!first || !last) {
-    // A span that reaches beyond the years 0000..9999 counts days beyond
-    // the data, unless it holds no day.
-    if (first_date == last_date && !DATE_NOT_FINITE(first_date)) PG_RETURN_INT32(0);
-    PG_RETURN_NULL();
+// The calendar's name: an error naming the function for one that is none
+// of nongli::Calendars'.
+std::optional<sql::CalendarId> Read(FunctionCallInfo fcinfo, int index, const char* function,
+                                    Type<sql::CalendarId> /*type*/) {
+  const std::string_view name = Utf8Argument(fcinfo, index);
+  const auto calendar = sql::CalendarId::Named(name);
+  if (!calendar) {
+    RaiseMalformed(function, name, sql::kNotACalendar, sql::kNotACalendar,
+                   ERRCODE_INVALID_PARAMETER_VALUE);
   }
-  const std::optional<int> count = nongli::sql::WorkdaysBetweenOf(*first, *last);
-  if (!count) PG_RETURN_NULL();
-  PG_RETURN_INT32(*count);
+  return calendar;
 }
 
-// The first and the last year the holidays' data holds, as one row.
-Datum nongli_holiday_years(PG_FUNCTION_ARGS) {
+// ---------------------------------------------------------------------------
+// The answers, one writing for each result type of sql_functions.h.
+
+struct Value {
+  Datum datum;
+  bool null;
+};
+
+Value ValueOf(const char* function, std::string_view text) {
+  return {PointerGetDatum(ServerText(function, text)), false};
+}
+template <class Text>
+requires requires(const Text& text) {
+  { text.view() } -> std::same_as<std::string_view>;
+}
+Value ValueOf(const char* function, const Text& text) { return ValueOf(function, text.view()); }
+Value ValueOf(const char* /*function*/, int number) { return {Int32GetDatum(number), false}; }
+Value ValueOf(const char* /*function*/, bool yes) { return {BoolGetDatum(yes), false}; }
+Value ValueOf(const char* /*function*/, std::chrono::sys_days day) {
+  return {DateADTGetDatum(PostgresDate(day)), false};
+}
+template <class T>
+Value ValueOf(const char* function, const std::optional<T>& answer) {
+  if (!answer) return {Datum{0}, true};
+  return ValueOf(function, *answer);
+}
+
+// A row, of the composite type the call expects.
+template <class... T>
+Datum RowDatum(FunctionCallInfo fcinfo, const char* function, const std::tuple<T...>& row) {
   TupleDesc description = nullptr;
   if (get_call_result_type(fcinfo, nullptr, &description) != TYPEFUNC_COMPOSITE) {
     ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED),
-                    errmsg("nongli_holiday_years: called where no row is taken")));
+                    errmsg("%s: called where no row is taken", function)));
   }
   description = BlessTupleDesc(description);
-  const nongli::HolidayYearRange years = nongli::HolidayYears();
-  Datum values[2] = {Int32GetDatum(years.first), Int32GetDatum(years.last)};
-  bool nulls[2] = {false, false};
+  Datum values[sizeof...(T)] = {};
+  bool nulls[sizeof...(T)] = {};
+  const auto put = [&](std::size_t column, Value value) {
+    values[column] = value.datum;
+    nulls[column] = value.null;
+  };
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (put(I, ValueOf(function, std::get<I>(row))), ...);
+  }
+  (std::index_sequence_for<T...>{});
   PG_RETURN_DATUM(HeapTupleGetDatum(heap_form_tuple(description, values, nulls)));
 }
 
+// ---------------------------------------------------------------------------
+// An entry point: the calendar read first (China's without it), then each
+// argument in order, then F's answer.
+
+template <auto F, std::size_t... I>
+Datum Answer(FunctionCallInfo fcinfo, const char* function, std::index_sequence<I...> /*all*/) {
+  using Parameters = sql::ParametersOf<F>;
+  using Arguments = std::tuple<std::optional<std::tuple_element_t<I, Parameters>>...>;
+  static_assert(std::is_trivially_destructible_v<Arguments> &&
+                    std::is_trivially_destructible_v<sql::ResultOf<F>>,
+                "an object alive across ereport's longjmp must have no destructor to skip");
+  Arguments read;
+  constexpr std::size_t kCalendar = sql::kCalendarAt<F>;
+  if constexpr (sql::kTakesCalendar<F>) {
+    if (PG_NARGS() <= static_cast<int>(kCalendar)) {
+      std::get<kCalendar>(read) = sql::CalendarId{};
+    } else {
+      std::get<kCalendar>(read) =
+          Read(fcinfo, static_cast<int>(kCalendar), function, Type<sql::CalendarId>{});
+    }
+  }
+  const bool known =
+      ((I == kCalendar || (std::get<I>(read) = Read(fcinfo, static_cast<int>(I), function,
+                                                    Type<std::tuple_element_t<I, Parameters>>{}))
+                              .has_value()) &&
+       ...);
+  if (!known) PG_RETURN_NULL();
+  if constexpr (sql::kGivesARow<F>) {
+    return RowDatum(fcinfo, function, F(*std::get<I>(read)...));
+  } else {
+    const Value value = ValueOf(function, F(*std::get<I>(read)...));
+    if (value.null) PG_RETURN_NULL();
+    return value.datum;
+  }
+}
+
+template <auto F>
+Datum Answer(FunctionCallInfo fcinfo, const char* function) {
+  return Answer<F>(fcinfo, function, std::make_index_sequence<sql::kParameterCount<F>>{});
+}
+
+}  // namespace
+
+// The entry points, one for each row of the table.
+extern "C" {
+#define NONGLI_PG_FUNCTION(symbol, function, arguments, result, sqlite) \
+  PG_FUNCTION_INFO_V1(symbol);                                          \
+  Datum symbol(PG_FUNCTION_ARGS) { return Answer<&sql::function>(fcinfo, #symbol); }
+NONGLI_SQL_FUNCTIONS(NONGLI_PG_FUNCTION)
+#undef NONGLI_PG_FUNCTION
 }  // extern "C"

@@ -48,7 +48,7 @@ std::string FestivalNameIn(CalendarId calendar, int code, nongli::Script script)
 }
 
 // Where the calendar's clock reads the pillars' moments: "at UTC+8" for a
-// clock of one whole-hour offset, else "by the korean calendar's clocks".
+// clock of one whole-hour offset, else "by Korea's clocks".
 std::string ClockOf(CalendarId calendar) {
   return nongli::WithCalendar(calendar, [](auto c) -> std::string {
     const auto& zones = decltype(c)::rules_type::kClockZones;
@@ -57,7 +57,7 @@ std::string ClockOf(CalendarId calendar) {
       return std::string("at UTC") + (hours < 0 ? "-" : "+") +
              std::to_string(hours < 0 ? -hours : hours);
     }
-    return "by the " + std::string(c.kName) + " calendar's clocks";
+    return "by " + std::string(c.kCountry) + "'s clocks";
   });
 }
 

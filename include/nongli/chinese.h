@@ -50,6 +50,7 @@ struct ChineseRules {
   using Names = detail::ChineseNames;
   using Terms = detail::ChineseTerms;
   static constexpr std::string_view kName = "chinese";
+  static constexpr std::string_view kCountry = "China";
   static constexpr DayZone kDayZones[] = {
       {kAlways, 7 * 3600 + 45 * 60 + 40},                   // Beijing's mean time
       {-1293840000 - (7 * 3600 + 45 * 60 + 40), 8 * 3600},  // 1929-01-01 00:00 there: UTC+8

@@ -176,6 +176,7 @@ struct Rules {
   using Terms =
       nongli::detail::SharedTerms;  // China's instants, its published days at its meridian
   static constexpr std::string_view kName = "korean";
+  static constexpr std::string_view kCountry = "Korea";
   static constexpr const auto& kDayZones = detail::kZones;
   static constexpr const auto& kClockZones = detail::kZones;
   static constexpr FestivalDay<Festival> kFestivals[] = {

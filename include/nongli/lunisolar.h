@@ -32,6 +32,7 @@
 //   Terms           where the terms' instants come from, and any term day a
 //                   published calendar kept apart from its instant
 //   kName           "chinese", "korean", "vietnamese": the word programs use
+//   kCountry        "China", "Korea", "Vietnam": whose calendar, for messages
 //
 // Names and Terms may be types defined in other headers: a question that
 // needs them compiles once those are included (nongli/names.h and
@@ -111,6 +112,8 @@ class LunisolarCalendar {
 
   // "chinese", "korean" or "vietnamese".
   static constexpr std::string_view kName = Rules::kName;
+  // "China", "Korea" or "Vietnam": the country whose calendar it is.
+  static constexpr std::string_view kCountry = Rules::kCountry;
 
   // The first and last day of the calendar, 1900-01-01 and 2200-12-31, and
   // the lunar years it touches, 1899 to 2200.

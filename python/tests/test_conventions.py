@@ -411,8 +411,8 @@ def test_an_unknown_calendar_is_refused_naming_the_three(call):
 
 @pytest.mark.parametrize("calendar, clock", [
     ("chinese", "at UTC+8"),
-    ("korean", "by the korean calendar's clocks"),
-    ("vietnamese", "by the vietnamese calendar's clocks"),
+    ("korean", "by Korea's clocks"),
+    ("vietnamese", "by Vietnam's clocks"),
 ])
 def test_four_pillars_outside_each_calendar_names_its_clock(calendar, clock):
     utc = datetime.timezone.utc

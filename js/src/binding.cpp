@@ -403,8 +403,9 @@ WEB_EXPORT(nongli_sexagenary_name) int nongli_sexagenary_name(int n, int script)
 // it or not, which the link decides, not an `if constexpr` inside it; the
 // JavaScript offers festivalHanja where the module exports it.  So the build
 // says which module has it, and here the calendar must have the names.
-static_assert(requires(Calendar::Festival f) { nongli::korea::FestivalHanja(f); },
-              "only Korea's festivals have hanja");
+template <class C>
+concept FestivalsHaveHanja = requires(typename C::Festival f) { nongli::korea::FestivalHanja(f); };
+static_assert(FestivalsHaveHanja<Calendar>, "only Korea's festivals have hanja");
 
 WEB_EXPORT(nongli_festival_hanja) int nongli_festival_hanja(int code) {
   const std::optional<Calendar::Festival> f = FestivalOfCode(code);

@@ -322,8 +322,8 @@ WEB_EXPORT(nongli_festival_on) int nongli_festival_on(std::int32_t day) {
   return 1;
 }
 WEB_EXPORT(nongli_four_pillars) int nongli_four_pillars(double seconds, int zi_hour) {
-  return Pillars(Calendar::FourPillars(
-      Seconds(seconds), zi_hour != 0 ? nongli::DayBoundary::ZiHour : nongli::DayBoundary::Midnight));
+  const auto boundary = zi_hour != 0 ? nongli::DayBoundary::ZiHour : nongli::DayBoundary::Midnight;
+  return Pillars(Calendar::FourPillars(Seconds(seconds), boundary));
 }
 
 // Names, in the script asked for (see ScriptOf); the JavaScript of Korea's
@@ -404,7 +404,9 @@ WEB_EXPORT(nongli_sexagenary_name) int nongli_sexagenary_name(int n, int script)
 // JavaScript offers festivalHanja where the module exports it.  So the build
 // says which module has it, and here the calendar must have the names.
 template <class C>
-concept FestivalsHaveHanja = requires(typename C::Festival f) { nongli::korea::FestivalHanja(f); };
+concept FestivalsHaveHanja = requires(typename C::Festival f) {
+  nongli::korea::FestivalHanja(f);
+};
 static_assert(FestivalsHaveHanja<Calendar>, "only Korea's festivals have hanja");
 
 WEB_EXPORT(nongli_festival_hanja) int nongli_festival_hanja(int code) {

@@ -91,13 +91,13 @@ void Name(const char* function, const char* script, std::initializer_list<int> n
 }
 
 // The years whose names are asked: the calendar's and some far beyond.
-constexpr int kNamedYears[] = {-2147483647, -61, -60, -1, 0, 1, 1899, 1900, 1901, 1959,
-                               1960, 2024, 2200, 2201, 9999, 2147483647};
+constexpr int kNamedYears[] = {-2147483647, -61,  -60,  -1,   0,    1,    1899, 1900,
+                               1901,        1959, 1960, 2024, 2200, 2201, 9999, 2147483647};
 
 int ChinaNames() {
   using nongli::Script;
-  for (const auto& [word, script] :
-       {std::pair{"simplified", Script::Simplified}, std::pair{"traditional", Script::Traditional}}) {
+  for (const auto& [word, script] : {std::pair{"simplified", Script::Simplified},
+                                     std::pair{"traditional", Script::Traditional}}) {
     for (int m = -1; m <= 13; ++m) {
       for (const int leap : {0, 1}) {
         Name("lunarMonthName", word, {m, leap}, nongli::LunarMonthName(m, leap != 0, script));
@@ -112,10 +112,12 @@ int ChinaNames() {
       Name("sexagenaryName", word, {n},
            place ? std::optional{nongli::SexagenaryName(n, script)} : std::nullopt);
     }
-    for (int t = -1; t <= 25; ++t) Name("solarTermName", word, {t}, nongli::SolarTermName(t, script));
+    for (int t = -1; t <= 25; ++t)
+      Name("solarTermName", word, {t}, nongli::SolarTermName(t, script));
     for (int f = -1; f <= 20; ++f) {
       const auto festival = static_cast<nongli::LunarFestival>(f - 1);
-      Name("festivalName", word, {f}, f >= 1 ? std::optional{nongli::Name(festival, script)} : std::nullopt);
+      Name("festivalName", word, {f},
+           f >= 1 ? std::optional{nongli::Name(festival, script)} : std::nullopt);
     }
   }
   for (int d = -1; d <= 32; ++d) Name("lunarDayName", "simplified", {d}, nongli::LunarDayName(d));
@@ -125,7 +127,8 @@ int ChinaNames() {
 template <class Region>
 int RegionNames(Region) {
   for (int m = -1; m <= 13; ++m) {
-    for (const int leap : {0, 1}) Name("lunarMonthName", "-", {m, leap}, Region::MonthName(m, leap != 0));
+    for (const int leap : {0, 1})
+      Name("lunarMonthName", "-", {m, leap}, Region::MonthName(m, leap != 0));
   }
   for (const int y : kNamedYears) {
     Name("yearName", "-", {y}, Region::YearName(y));
@@ -133,7 +136,8 @@ int RegionNames(Region) {
   }
   for (int t = -1; t <= 25; ++t) Name("solarTermName", "-", {t}, Region::TermName(t));
   for (int f = -1; f <= 20; ++f) {
-    Name("festivalName", "-", {f}, f >= 1 ? std::optional{Region::FestivalName(f - 1)} : std::nullopt);
+    Name("festivalName", "-", {f},
+         f >= 1 ? std::optional{Region::FestivalName(f - 1)} : std::nullopt);
     Region::More(f);
   }
   return 0;
@@ -181,6 +185,7 @@ int main(int argc, char** argv) {
   if (name == "korea-names") return RegionNames(Korea{});
   if (name == "vietnam-names") return RegionNames(Vietnam{});
   static_cast<void>(std::fputs(
-      "usage: nongli_web_dump china|korea|vietnam|china-names|korea-names|vietnam-names\n", stderr));
+      "usage: nongli_web_dump china|korea|vietnam|china-names|korea-names|vietnam-names\n",
+      stderr));
   return 2;
 }

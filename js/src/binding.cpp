@@ -108,7 +108,7 @@ sys_days Day(std::int32_t count) { return sys_days{days{count}}; }
 constexpr std::string_view kOutside =
     " is outside the calendar, whose days are 1900-01-01 to 2200-12-31";
 
-bool Inside(sys_days day) { return day >= nongli::kFirstDay && day <= nongli::kLastDay; }
+bool Inside(sys_days day) { return day >= Calendar::kFirstDay && day <= Calendar::kLastDay; }
 
 // A day outside the calendar: says so, with its date as YYYY-MM-DD.
 int Outside(sys_days day) {
@@ -171,7 +171,7 @@ int WhyNoDay(const nongli::LunarDate& date) {
     w << " does not exist: its day " << date.day << " is not 1..30";
     return 0;
   }
-  if (date.year < nongli::kFirstLunarYear || date.year > nongli::kLastLunarYear) {
+  if (date.year < Calendar::kFirstLunarYear || date.year > Calendar::kLastLunarYear) {
     w << kOutside;
     return 0;
   }

@@ -19,7 +19,7 @@ run("cmake", ["--build", tree, "-j", "2"]);
 run("cmake", ["-S", join(here, "test", "native"), "-B", host, "-DCMAKE_BUILD_TYPE=Release"]);
 run("cmake", ["--build", host, "-j", "2"]);
 mkdirSync(join(tree, "answers"), { recursive: true });
-for (const calendar of ["china", "korea", "vietnam"]) {
+for (const calendar of ["china", "korea", "vietnam", "china-names", "korea-names", "vietnam-names"]) {
   const fd = openSync(join(tree, "answers", `${calendar}.txt`), "w");
   execFileSync(join(host, "nongli_web_dump"), [calendar], { stdio: ["ignore", fd, "inherit"] });
   closeSync(fd);

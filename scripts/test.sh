@@ -131,16 +131,19 @@ lint() {
 }
 
 # The JavaScript package (js/: the calendar built to WebAssembly by clang 14
-# for wasm32-wasi, its tests with Node's runner) and the calendar page (web/,
-# in headless Chromium driven by playwright-core, installed under build-web/
-# when missing; the test skips, saying why, when the browser cannot start).
+# for wasm32-wasi, its tests with Node's runner, its TypeScript declarations
+# checked by TypeScript's tsc) and the calendar page (web/, in headless
+# Chromium driven by playwright-core); playwright-core and typescript are
+# installed under build-web/ when missing, and a test without its tool, or
+# whose browser cannot start, skips, saying why.
 javascript() {
+  if [[ ! -f build-web/node_modules/playwright-core/package.json ||
+        ! -f build-web/node_modules/typescript/package.json ]]; then
+    npm install --no-audit --no-fund --silent --prefix build-web playwright-core@1.64.1 typescript@5.9.3 ||
+      echo "npm could not install playwright-core and typescript: the page's and the declarations' tests will skip"
+  fi
   (cd js && npm run build && npm test)
   (cd js && node ../web/build.mjs)
-  if [[ ! -f build-web/node_modules/playwright-core/package.json ]]; then
-    npm install --no-audit --no-fund --silent --prefix build-web playwright-core@1.64.1 ||
-      echo "npm could not install playwright-core: the page's test will skip"
-  fi
   node --test web/test/
 }
 

@@ -5,10 +5,22 @@
 // A function returns 1 for an answer, 0 for none; where a caller is owed the
 // reason, the reason is the text.
 //
-// One source, three modules: NONGLI_WEB_CALENDAR 0 is China's calendar with
-// its holidays, 1 Korea's, 2 Vietnam's.  Days travel as days since
-// 1970-01-01 (std::chrono::sys_days's count), instants as seconds since the
-// same (a double holds every second of the calendar's years exactly).
+// One source, one module per calendar: NONGLI_WEB_CALENDAR is the calendar's
+// place in nongli::Calendars (0 China's, 1 Korea's, 2 Vietnam's), and every
+// function below asks that calendar, whichever it is.  What a module offers
+// beyond the calendar itself is switched on by name, in js/CMakeLists.txt:
+//
+//   NONGLI_WEB_HOLIDAYS        China's public holidays and working days
+//   NONGLI_WEB_BATCH           the columns of nongli/batch.h (China's calendar
+//                              walked a month at a time)
+//   NONGLI_WEB_SCRIPTS         the names China's package gives in either
+//                              script: the lunar date's text, the day's and
+//                              the sexagenary cycle's names
+//   NONGLI_WEB_FESTIVAL_HANJA  Korea's festivals in hanja
+//
+// Days travel as days since 1970-01-01 (std::chrono::sys_days's count),
+// instants as seconds since the same (a double holds every second of the
+// calendar's years exactly).
 
 #include <array>
 #include <chrono>
@@ -17,22 +29,40 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "nongli/calendar.h"
+#include "nongli/calendars.h"
 #include "nongli/version.h"
 
-#if NONGLI_WEB_CALENDAR == 0
-#include "nongli/batch.h"
+#if NONGLI_WEB_HOLIDAYS
 #include "nongli/holidays.h"
-#elif NONGLI_WEB_CALENDAR == 1
-#include "nongli/korea.h"
-#include "nongli/korea_terms.h"
-namespace region = nongli::korea;
-#else
-#include "nongli/vietnam.h"
-#include "nongli/vietnam_terms.h"
-namespace region = nongli::vietnam;
 #endif
+#if NONGLI_WEB_BATCH
+#include "nongli/batch.h"
+#endif
+
+// The module's calendar.
+using Calendar = nongli::Calendars::At<NONGLI_WEB_CALENDAR>;
+
+// The clocks by which a calendar's pillars are read, as its errors name them
+// ("... 2200-12-31 23:59:59 at UTC+8"): one for each of nongli::Calendars (a
+// module of a calendar without one does not compile).  Outside the unnamed
+// namespace: the other calendars' words are kept, unused, without a warning.
+template <class C>
+struct Clocks;
+template <>
+struct Clocks<nongli::ChineseCalendar> {
+  static constexpr std::string_view kWords = "at UTC+8";
+};
+template <>
+struct Clocks<nongli::KoreanCalendar> {
+  static constexpr std::string_view kWords = "by Korea's clocks";
+};
+template <>
+struct Clocks<nongli::VietnameseCalendar> {
+  static constexpr std::string_view kWords = "by Vietnam's clocks";
+};
 
 namespace {
 
@@ -78,7 +108,7 @@ sys_days Day(std::int32_t count) { return sys_days{days{count}}; }
 constexpr std::string_view kOutside =
     " is outside the calendar, whose days are 1900-01-01 to 2200-12-31";
 
-bool Inside(sys_days day) { return day >= nongli::kFirstDay && day <= nongli::kLastDay; }
+bool Inside(sys_days day) { return day >= Calendar::kFirstDay && day <= Calendar::kLastDay; }
 
 // A day outside the calendar: says so, with its date as YYYY-MM-DD.
 int Outside(sys_days day) {
@@ -118,25 +148,14 @@ std::size_t ChunkDays(std::size_t n) {
   return n;
 }
 
-#if NONGLI_WEB_CALENDAR == 0
-std::optional<sys_days> GregorianOf(const nongli::LunarDate& date) {
-  return nongli::ToGregorian(date);
+// The number of the calendar's festivals: codes 1..kFestivals.
+constexpr int kFestivals = static_cast<int>(std::size(Calendar::rules_type::kFestivals));
+
+// A festival's code, 1..kFestivals, as its value.
+std::optional<Calendar::Festival> FestivalOfCode(int code) {
+  if (code < 1 || code > kFestivals) return std::nullopt;
+  return static_cast<Calendar::Festival>(code - 1);
 }
-std::optional<nongli::LunarDate> LunarOf(sys_days day) { return nongli::ToLunar(day); }
-std::optional<int> LeapMonth(int year) { return nongli::LeapMonth(year); }
-std::optional<int> MonthLength(int year, int month, bool leap) {
-  return nongli::LunarMonthLength(year, month, leap);
-}
-#else
-std::optional<sys_days> GregorianOf(const nongli::LunarDate& date) {
-  return region::ToGregorian(date);
-}
-std::optional<nongli::LunarDate> LunarOf(sys_days day) { return region::ToLunar(day); }
-std::optional<int> LeapMonth(int year) { return region::LeapMonth(year); }
-std::optional<int> MonthLength(int year, int month, bool leap) {
-  return region::LunarMonthLength(year, month, leap);
-}
-#endif
 
 // Why a lunar date names no day of the calendar (it is known not to): the
 // words the Python module uses.
@@ -152,13 +171,13 @@ int WhyNoDay(const nongli::LunarDate& date) {
     w << " does not exist: its day " << date.day << " is not 1..30";
     return 0;
   }
-  if (date.year < nongli::kFirstLunarYear || date.year > nongli::kLastLunarYear) {
+  if (date.year < Calendar::kFirstLunarYear || date.year > Calendar::kLastLunarYear) {
     w << kOutside;
     return 0;
   }
   const bool leap = static_cast<bool>(date.leap);
   if (leap) {
-    const std::optional<int> leap_month = LeapMonth(date.year);
+    const std::optional<int> leap_month = Calendar::LeapMonth(date.year);
     if (leap_month != date.month) {
       w << " does not exist: " << date.year << " has no leap " << Ordinal(date.month) << " month";
       if (leap_month) {
@@ -169,7 +188,7 @@ int WhyNoDay(const nongli::LunarDate& date) {
       return 0;
     }
   }
-  const std::optional<int> length = MonthLength(date.year, date.month, leap);
+  const std::optional<int> length = Calendar::LunarMonthLength(date.year, date.month, leap);
   if (length && date.day > *length) {
     w << " does not exist: the " << (leap ? "leap " : "") << Ordinal(date.month) << " month of "
       << date.year << " has " << *length << " days";
@@ -191,9 +210,7 @@ int Lunar(const std::optional<nongli::LunarDate>& date) {
 int Pillars(const std::optional<nongli::Pillars>& p) {
   if (!p) {
     Writer{} << "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 "
-             << (NONGLI_WEB_CALENDAR == 0   ? "at UTC+8"
-                 : NONGLI_WEB_CALENDAR == 1 ? "by Korea's clocks"
-                                            : "by Vietnam's clocks");
+             << Clocks<Calendar>::kWords;
     return 0;
   }
   out[0] = p->year;
@@ -204,11 +221,15 @@ int Pillars(const std::optional<nongli::Pillars>& p) {
   return 1;
 }
 
-#if NONGLI_WEB_CALENDAR == 0
+// Script 1 is the traditional script, any other the simplified (China's);
+// Korea's and Vietnam's calendars have one writing, whichever is asked.
 nongli::Script ScriptOf(int script) {
   return script == 1 ? nongli::Script::Traditional : nongli::Script::Simplified;
 }
-#endif
+
+sys_seconds Seconds(double seconds) {
+  return sys_seconds{std::chrono::seconds{static_cast<std::int64_t>(seconds)}};
+}
 
 }  // namespace
 
@@ -223,10 +244,10 @@ WEB_EXPORT(nongli_text_size) std::size_t nongli_text_size() { return text_size; 
 
 // The calendar's first and last days, lunar years and version.
 WEB_EXPORT(nongli_range) int nongli_range() {
-  out[0] = nongli::kFirstDay.time_since_epoch().count();
-  out[1] = nongli::kLastDay.time_since_epoch().count();
-  out[2] = nongli::kFirstLunarYear;
-  out[3] = nongli::kLastLunarYear;
+  out[0] = Calendar::kFirstDay.time_since_epoch().count();
+  out[1] = Calendar::kLastDay.time_since_epoch().count();
+  out[2] = Calendar::kFirstLunarYear;
+  out[3] = Calendar::kLastLunarYear;
   return Text(std::string_view{NONGLI_VERSION});
 }
 
@@ -253,38 +274,80 @@ WEB_EXPORT(nongli_date_of) int nongli_date_of(std::int32_t day) {
 
 WEB_EXPORT(nongli_to_lunar) int nongli_to_lunar(std::int32_t day) {
   if (!Inside(Day(day))) return Outside(Day(day));
-  return Lunar(LunarOf(Day(day)));
+  return Lunar(Calendar::ToLunar(Day(day)));
 }
 
 WEB_EXPORT(nongli_to_gregorian) int nongli_to_gregorian(int year, int month, int leap, int day) {
   const nongli::LunarDate date{.year = year, .month = month, .leap = leap != 0, .day = day};
-  const std::optional<sys_days> found = GregorianOf(date);
+  const std::optional<sys_days> found = Calendar::ToGregorian(date);
   if (!found) return WhyNoDay(date);
   out[0] = found->time_since_epoch().count();
   return 1;
 }
 
 WEB_EXPORT(nongli_leap_month) int nongli_leap_month(int year) {
-  if (year < nongli::kFirstLunarYear || year > nongli::kLastLunarYear) return 0;
-  const std::optional<int> leap = LeapMonth(year);
-  out[0] = leap.value_or(0);
+  if (year < Calendar::kFirstLunarYear || year > Calendar::kLastLunarYear) return 0;
+  out[0] = Calendar::LeapMonth(year).value_or(0);
   return 1;
 }
 
 WEB_EXPORT(nongli_month_length) int nongli_month_length(int year, int month, int leap) {
-  const std::optional<int> length = MonthLength(year, month, leap != 0);
+  const std::optional<int> length = Calendar::LunarMonthLength(year, month, leap != 0);
   if (!length) return 0;
   out[0] = *length;
   return 1;
 }
 
 WEB_EXPORT(nongli_solar_term_instant) int nongli_solar_term_instant(int year, int term) {
-  const std::optional<sys_seconds> instant = nongli::SolarTermInstant(year, term);
+  const std::optional<sys_seconds> instant = Calendar::SolarTermInstant(year, term);
   if (!instant) return 0;
   out[0] = static_cast<double>(instant->time_since_epoch().count());
   return 1;
 }
+WEB_EXPORT(nongli_solar_term_day) int nongli_solar_term_day(int year, int term) {
+  const std::optional<sys_days> day = Calendar::SolarTermDay(year, term);
+  if (!day) return 0;
+  out[0] = day->time_since_epoch().count();
+  return 1;
+}
+WEB_EXPORT(nongli_solar_term_on) int nongli_solar_term_on(std::int32_t day) {
+  if (!Inside(Day(day))) return Outside(Day(day));
+  out[0] = Calendar::SolarTermOn(year_month_day{Day(day)}).value_or(0);
+  return 1;
+}
+WEB_EXPORT(nongli_festival_on) int nongli_festival_on(std::int32_t day) {
+  if (!Inside(Day(day))) return Outside(Day(day));
+  const std::optional<Calendar::Festival> f = Calendar::FestivalOn(Day(day));
+  out[0] = f ? static_cast<int>(*f) + 1 : 0;
+  return 1;
+}
+WEB_EXPORT(nongli_four_pillars) int nongli_four_pillars(double seconds, int zi_hour) {
+  const auto boundary = zi_hour != 0 ? nongli::DayBoundary::ZiHour : nongli::DayBoundary::Midnight;
+  return Pillars(Calendar::FourPillars(Seconds(seconds), boundary));
+}
 
+// Names, in the script asked for (see ScriptOf); the JavaScript of Korea's
+// and Vietnam's modules passes none, which is 0.
+WEB_EXPORT(nongli_month_name) int nongli_month_name(int month, int leap, int script) {
+  return Text(Calendar::LunarMonthName(month, leap != 0, ScriptOf(script)));
+}
+WEB_EXPORT(nongli_year_name) int nongli_year_name(int year, int script) {
+  return Text(Calendar::YearName(year, ScriptOf(script)));
+}
+WEB_EXPORT(nongli_zodiac) int nongli_zodiac(int year, int script) {
+  return Text(Calendar::ZodiacAnimal(year, ScriptOf(script)));
+}
+WEB_EXPORT(nongli_solar_term_name) int nongli_solar_term_name(int term, int script) {
+  return Text(Calendar::SolarTermName(term, ScriptOf(script)));
+}
+WEB_EXPORT(nongli_festival_name) int nongli_festival_name(int code, int script) {
+  const std::optional<Calendar::Festival> f = FestivalOfCode(code);
+  return f ? Text(Calendar::FestivalName(*f, ScriptOf(script))) : 0;
+}
+
+// Columns, a chunk at a time through fixed areas of the module's memory
+// (nongli_column(k) gives area k's address): the caller fills the inputs, n
+// days at most kChunk, and reads the outputs.
 WEB_EXPORT(nongli_column) void* nongli_column(int k) {
   void* const areas[] = {col_days.data(), col_year.data(), col_month.data(),
                          col_leap.data(), col_day.data(),  col_small.data()};
@@ -296,12 +359,14 @@ WEB_EXPORT(nongli_chunk) std::size_t nongli_chunk() { return kChunk; }
 WEB_EXPORT(nongli_to_lunar_column) std::size_t nongli_to_lunar_column(std::size_t n) {
   n = ChunkDays(n);
   static std::array<nongli::LunarDate, kChunk> dates{};  // not on the stack, which is 64 KiB
-#if NONGLI_WEB_CALENDAR == 0
+#if NONGLI_WEB_BATCH
+  // The same answers as the loop below, found a month at a time.
+  static_assert(std::is_same_v<Calendar, nongli::ChineseCalendar>, "nongli/batch.h is China's");
   nongli::ToLunar(std::span<const sys_days>{chunk_days.data(), n},
                   std::span<nongli::LunarDate>{dates.data(), n});
 #else
   for (std::size_t i = 0; i < n; ++i) {
-    dates[i] = LunarOf(chunk_days[i]).value_or(nongli::LunarDate{});
+    dates[i] = Calendar::ToLunar(chunk_days[i]).value_or(nongli::LunarDate{});
   }
 #endif
   for (std::size_t i = 0; i < n; ++i) {
@@ -313,7 +378,9 @@ WEB_EXPORT(nongli_to_lunar_column) std::size_t nongli_to_lunar_column(std::size_
   return n;
 }
 
-#if NONGLI_WEB_CALENDAR == 0
+#if NONGLI_WEB_SCRIPTS
+static_assert(std::is_same_v<Calendar, nongli::ChineseCalendar>,
+              "the lunar date's text is China's (nongli::LunarDateText)");
 
 WEB_EXPORT(nongli_lunar_text)
 int nongli_lunar_text(int year, int month, int leap, int day, int script) {
@@ -321,50 +388,36 @@ int nongli_lunar_text(int year, int month, int leap, int day, int script) {
       {.year = year, .month = month, .leap = leap != 0, .day = day}, ScriptOf(script));
   return t ? Text(t->view()) : 0;
 }
-
-WEB_EXPORT(nongli_month_name) int nongli_month_name(int month, int leap, int script) {
-  return Text(nongli::LunarMonthName(month, leap != 0, ScriptOf(script)));
-}
-WEB_EXPORT(nongli_day_name) int nongli_day_name(int day) { return Text(nongli::LunarDayName(day)); }
-WEB_EXPORT(nongli_year_name) int nongli_year_name(int year, int script) {
-  return Text(nongli::YearName(year, ScriptOf(script)));
-}
-WEB_EXPORT(nongli_zodiac) int nongli_zodiac(int year, int script) {
-  return Text(nongli::ZodiacAnimal(nongli::YearBranch(year), ScriptOf(script)));
+WEB_EXPORT(nongli_day_name) int nongli_day_name(int day) {
+  return Text(Calendar::LunarDayName(day));
 }
 WEB_EXPORT(nongli_sexagenary_name) int nongli_sexagenary_name(int n, int script) {
   if (n < 0 || n >= nongli::kSexagenaryCycle) return 0;
   return Text(nongli::SexagenaryName(n, ScriptOf(script)));
 }
-WEB_EXPORT(nongli_solar_term_name) int nongli_solar_term_name(int term, int script) {
-  return Text(nongli::SolarTermName(term, ScriptOf(script)));
+#endif
+
+#if NONGLI_WEB_FESTIVAL_HANJA
+// Hanja are a name only Korea's festivals have, and a function outside the
+// calendar's type (nongli::korea::FestivalHanja).  A module either exports
+// it or not, which the link decides, not an `if constexpr` inside it; the
+// JavaScript offers festivalHanja where the module exports it.  So the build
+// says which module has it, and here the calendar must have the names.
+template <class C>
+concept FestivalsHaveHanja = requires(typename C::Festival f) {
+  nongli::korea::FestivalHanja(f);
+};
+static_assert(FestivalsHaveHanja<Calendar>, "only Korea's festivals have hanja");
+
+WEB_EXPORT(nongli_festival_hanja) int nongli_festival_hanja(int code) {
+  const std::optional<Calendar::Festival> f = FestivalOfCode(code);
+  return f ? Text(nongli::korea::FestivalHanja(*f)) : 0;
 }
-WEB_EXPORT(nongli_solar_term_day) int nongli_solar_term_day(int year, int term) {
-  const std::optional<sys_days> day = nongli::SolarTermDay(year, term);
-  if (!day) return 0;
-  out[0] = day->time_since_epoch().count();
-  return 1;
-}
-WEB_EXPORT(nongli_solar_term_on) int nongli_solar_term_on(std::int32_t day) {
-  if (!Inside(Day(day))) return Outside(Day(day));
-  out[0] = nongli::SolarTermOn(year_month_day{Day(day)}).value_or(0);
-  return 1;
-}
-WEB_EXPORT(nongli_festival_on) int nongli_festival_on(std::int32_t day) {
-  if (!Inside(Day(day))) return Outside(Day(day));
-  const std::optional<nongli::LunarFestival> f = nongli::LunarFestivalOn(Day(day));
-  out[0] = f ? static_cast<int>(*f) + 1 : 0;
-  return 1;
-}
-WEB_EXPORT(nongli_festival_name) int nongli_festival_name(int code, int script) {
-  if (code < 1 || code > static_cast<int>(nongli::kLunarFestivals)) return 0;
-  return Text(nongli::Name(static_cast<nongli::LunarFestival>(code - 1), ScriptOf(script)));
-}
-WEB_EXPORT(nongli_four_pillars) int nongli_four_pillars(double seconds, int zi_hour) {
-  return Pillars(nongli::FourPillars(
-      sys_seconds{std::chrono::seconds{static_cast<std::int64_t>(seconds)}},
-      zi_hour != 0 ? nongli::DayBoundary::ZiHour : nongli::DayBoundary::Midnight));
-}
+#endif
+
+#if NONGLI_WEB_HOLIDAYS
+static_assert(std::is_same_v<Calendar, nongli::ChineseCalendar>,
+              "the public holidays are China's (nongli/holidays.h)");
 
 // Holidays and working days: BeyondData's value passed as its number, so that
 // a rule added to it reaches JavaScript by its number alone.
@@ -438,10 +491,21 @@ int nongli_workdays_between(std::int32_t first, std::int32_t last, int beyond) {
   return 1;
 }
 
-// Columns, a chunk at a time through fixed areas of the module's memory
-// (nongli_column(k) gives area k's address): the caller fills the inputs, n
-// days at most kChunk, and reads the outputs.  A lunar date that names no
-// day gives the count -2147483648.
+// 1 a working day, 0 a day off, -1 unknown.
+WEB_EXPORT(nongli_workday_column) std::size_t nongli_workday_column(std::size_t n, int beyond) {
+  n = ChunkDays(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::optional<bool> w =
+        nongli::IsWorkday(chunk_days[i], static_cast<nongli::BeyondData>(beyond));
+    col_small[i] = static_cast<std::int8_t>(w ? (*w ? 1 : 0) : -1);
+  }
+  return n;
+}
+
+#endif
+
+#if NONGLI_WEB_BATCH
+// A lunar date that names no day gives the count -2147483648.
 WEB_EXPORT(nongli_to_gregorian_column) std::size_t nongli_to_gregorian_column(std::size_t n) {
   n = n < kChunk ? n : kChunk;
   static std::array<nongli::LunarDate, kChunk> dates{};  // not on the stack, which is 64 KiB
@@ -479,59 +543,6 @@ WEB_EXPORT(nongli_festival_column) std::size_t nongli_festival_column(std::size_
   return n;
 }
 
-// 1 a working day, 0 a day off, -1 unknown.
-WEB_EXPORT(nongli_workday_column) std::size_t nongli_workday_column(std::size_t n, int beyond) {
-  n = ChunkDays(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::optional<bool> w =
-        nongli::IsWorkday(chunk_days[i], static_cast<nongli::BeyondData>(beyond));
-    col_small[i] = static_cast<std::int8_t>(w ? (*w ? 1 : 0) : -1);
-  }
-  return n;
-}
-
-#else  // Korea's or Vietnam's calendar
-
-WEB_EXPORT(nongli_month_name) int nongli_month_name(int month, int leap) {
-  return Text(region::LunarMonthName(month, leap != 0));
-}
-WEB_EXPORT(nongli_zodiac) int nongli_zodiac(int year) { return Text(region::ZodiacAnimal(year)); }
-WEB_EXPORT(nongli_solar_term_name) int nongli_solar_term_name(int term) {
-  return Text(region::SolarTermName(term));
-}
-WEB_EXPORT(nongli_solar_term_day) int nongli_solar_term_day(int year, int term) {
-  const std::optional<sys_days> day = region::SolarTermDay(year, term);
-  if (!day) return 0;
-  out[0] = day->time_since_epoch().count();
-  return 1;
-}
-WEB_EXPORT(nongli_solar_term_on) int nongli_solar_term_on(std::int32_t day) {
-  if (!Inside(Day(day))) return Outside(Day(day));
-  out[0] = region::SolarTermOn(year_month_day{Day(day)}).value_or(0);
-  return 1;
-}
-WEB_EXPORT(nongli_festival_on) int nongli_festival_on(std::int32_t day) {
-  if (!Inside(Day(day))) return Outside(Day(day));
-  const std::optional<region::Festival> f = region::FestivalOn(Day(day));
-  out[0] = f ? static_cast<int>(*f) + 1 : 0;
-  return 1;
-}
-WEB_EXPORT(nongli_festival_name) int nongli_festival_name(int code) {
-  if (code < 1 || code > static_cast<int>(std::size(region::detail::kFestivals))) return 0;
-  return Text(region::FestivalName(static_cast<region::Festival>(code - 1)));
-}
-WEB_EXPORT(nongli_year_name) int nongli_year_name(int year) { return Text(region::YearName(year)); }
-#if NONGLI_WEB_CALENDAR == 1
-WEB_EXPORT(nongli_festival_hanja) int nongli_festival_hanja(int code) {
-  if (code < 1 || code > static_cast<int>(std::size(region::detail::kFestivals))) return 0;
-  return Text(region::FestivalHanja(static_cast<region::Festival>(code - 1)));
-}
-#endif
-WEB_EXPORT(nongli_four_pillars) int nongli_four_pillars(double seconds, int zi_hour) {
-  return Pillars(region::FourPillars(
-      sys_seconds{std::chrono::seconds{static_cast<std::int64_t>(seconds)}},
-      zi_hour != 0 ? nongli::DayBoundary::ZiHour : nongli::DayBoundary::Midnight));
-}
 #endif
 
 }  // extern "C"

@@ -38,3 +38,6 @@ export interface CalendarCore {
   /** Lunar dates of day numbers (month 0 for a day outside the calendar). */
   toLunarColumn(days: Int32Array): LunarColumns;
 }
+
+/** Korea's or Vietnam's calendar: the functions both their modules give (region.d.ts). */
+export type RegionCalendar = typeof import("./region.js");

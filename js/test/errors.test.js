@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import * as china from "../src/index.js";
 import * as korea from "../src/korea.js";
+import * as vietnam from "../src/vietnam.js";
 
 const cases = [
   [() => china.toLunar("2024-02-30"), RangeError, "invalid date '2024-02-30'"],
@@ -33,6 +34,16 @@ const cases = [
    "lunar date 2023-闰04-01 does not exist: 2023 has no leap 4th month (its leap month is the 2nd)"],
   [() => china.fourPillars(new Date("1899-12-31T15:59:59Z")), RangeError,
    "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 at UTC+8"],
+  [() => china.fourPillars(new Date("2200-12-31T16:00:00Z")), RangeError,
+   "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 at UTC+8"],
+  [() => korea.fourPillars(new Date("1899-12-31T16:14:19Z")), RangeError,
+   "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 by Korea's clocks"],
+  [() => korea.fourPillars(new Date("2200-12-31T15:00:00Z"), { ziHour: true }), RangeError,
+   "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 by Korea's clocks"],
+  [() => vietnam.fourPillars(new Date("1899-12-31T15:59:59Z")), RangeError,
+   "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 by Vietnam's clocks"],
+  [() => vietnam.fourPillars(new Date("2200-12-31T17:00:00Z")), RangeError,
+   "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 by Vietnam's clocks"],
   [() => china.isWorkday("2024-01-01", { beyondData: "guess" }), RangeError,
    "beyond_data must be 'unknown' or 'weekends', not 'guess'"],
   [() => china.lunarDateText({ year: 2024, month: 1, day: 1 }, { script: "latin" }), RangeError,

@@ -8,11 +8,18 @@
 //     day pillar (0..59) at 04:00 UTC; the date in Chinese.
 //   dump korea | vietnam: the civil date, lunar year, month, leap, day, the
 //     term (0 none) and the festival code (0 none).
+//   dump china-names | korea-names | vietnam-names: every name the package
+//     gives, a line each, "<function> <script> <numbers...>\t<name>", the
+//     name "-" where there is none: the month's, day's, year's, animal's,
+//     cycle's, term's and festival's (Korea's in hanja too), over their
+//     ranges and a step beyond.
 
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "nongli/calendar.h"
 #include "nongli/holidays.h"
@@ -74,15 +81,97 @@ int Regional(Region) {
   return 0;
 }
 
+// A name, "-" for none (an empty name is none: the binding answers it as null).
+void Name(const char* function, const char* script, std::initializer_list<int> numbers,
+          std::optional<std::string_view> name) {
+  std::printf("%s %s", function, script);
+  for (const int n : numbers) std::printf(" %d", n);
+  if (!name || name->empty()) name = "-";
+  std::printf("\t%.*s\n", static_cast<int>(name->size()), name->data());
+}
+
+// The years whose names are asked: the calendar's and some far beyond.
+constexpr int kNamedYears[] = {-2147483647, -61,  -60,  -1,   0,    1,    1899, 1900,
+                               1901,        1959, 1960, 2024, 2200, 2201, 9999, 2147483647};
+
+int ChinaNames() {
+  using nongli::Script;
+  for (const auto& [word, script] : {std::pair{"simplified", Script::Simplified},
+                                     std::pair{"traditional", Script::Traditional}}) {
+    for (int m = -1; m <= 13; ++m) {
+      for (const int leap : {0, 1}) {
+        Name("lunarMonthName", word, {m, leap}, nongli::LunarMonthName(m, leap != 0, script));
+      }
+    }
+    for (const int y : kNamedYears) {
+      Name("yearName", word, {y}, nongli::YearName(y, script));
+      Name("zodiacAnimal", word, {y}, nongli::ZodiacAnimal(nongli::YearBranch(y), script));
+    }
+    for (int n = -2; n <= 61; ++n) {
+      const bool place = n >= 0 && n < nongli::kSexagenaryCycle;
+      Name("sexagenaryName", word, {n},
+           place ? std::optional{nongli::SexagenaryName(n, script)} : std::nullopt);
+    }
+    for (int t = -1; t <= 25; ++t)
+      Name("solarTermName", word, {t}, nongli::SolarTermName(t, script));
+    for (int f = -1; f <= 20; ++f) {
+      const auto festival = static_cast<nongli::LunarFestival>(f - 1);
+      Name("festivalName", word, {f},
+           f >= 1 ? std::optional{nongli::Name(festival, script)} : std::nullopt);
+    }
+  }
+  for (int d = -1; d <= 32; ++d) Name("lunarDayName", "simplified", {d}, nongli::LunarDayName(d));
+  return 0;
+}
+
+template <class Region>
+int RegionNames(Region) {
+  for (int m = -1; m <= 13; ++m) {
+    for (const int leap : {0, 1})
+      Name("lunarMonthName", "-", {m, leap}, Region::MonthName(m, leap != 0));
+  }
+  for (const int y : kNamedYears) {
+    Name("yearName", "-", {y}, Region::YearName(y));
+    Name("zodiacAnimal", "-", {y}, Region::ZodiacAnimal(y));
+  }
+  for (int t = -1; t <= 25; ++t) Name("solarTermName", "-", {t}, Region::TermName(t));
+  for (int f = -1; f <= 20; ++f) {
+    Name("festivalName", "-", {f},
+         f >= 1 ? std::optional{Region::FestivalName(f - 1)} : std::nullopt);
+    Region::More(f);
+  }
+  return 0;
+}
+
 struct Korea {
   static auto ToLunar(sys_days d) { return nongli::korea::ToLunar(d); }
   static auto FestivalOn(sys_days d) { return nongli::korea::FestivalOn(d); }
   static auto SolarTermOn(year_month_day d) { return nongli::korea::SolarTermOn(d); }
+  static auto MonthName(int m, bool leap) { return nongli::korea::LunarMonthName(m, leap); }
+  static auto YearName(int y) { return nongli::korea::YearName(y); }
+  static auto ZodiacAnimal(int y) { return nongli::korea::ZodiacAnimal(y); }
+  static auto TermName(int t) { return nongli::korea::SolarTermName(t); }
+  static auto FestivalName(int f) {
+    return nongli::korea::FestivalName(static_cast<nongli::korea::Festival>(f));
+  }
+  static void More(int f) {
+    Name("festivalHanja", "-", {f},
+         f >= 1 ? nongli::korea::FestivalHanja(static_cast<nongli::korea::Festival>(f - 1))
+                : std::nullopt);
+  }
 };
 struct Vietnam {
   static auto ToLunar(sys_days d) { return nongli::vietnam::ToLunar(d); }
   static auto FestivalOn(sys_days d) { return nongli::vietnam::FestivalOn(d); }
   static auto SolarTermOn(year_month_day d) { return nongli::vietnam::SolarTermOn(d); }
+  static auto MonthName(int m, bool leap) { return nongli::vietnam::LunarMonthName(m, leap); }
+  static auto YearName(int y) { return nongli::vietnam::YearName(y); }
+  static auto ZodiacAnimal(int y) { return nongli::vietnam::ZodiacAnimal(y); }
+  static auto TermName(int t) { return nongli::vietnam::SolarTermName(t); }
+  static auto FestivalName(int f) {
+    return nongli::vietnam::FestivalName(static_cast<nongli::vietnam::Festival>(f));
+  }
+  static void More(int /*f*/) {}
 };
 
 }  // namespace
@@ -92,6 +181,11 @@ int main(int argc, char** argv) {
   if (name == "china") return China();
   if (name == "korea") return Regional(Korea{});
   if (name == "vietnam") return Regional(Vietnam{});
-  static_cast<void>(std::fputs("usage: nongli_web_dump china|korea|vietnam\n", stderr));
+  if (name == "china-names") return ChinaNames();
+  if (name == "korea-names") return RegionNames(Korea{});
+  if (name == "vietnam-names") return RegionNames(Vietnam{});
+  static_cast<void>(std::fputs(
+      "usage: nongli_web_dump china|korea|vietnam|china-names|korea-names|vietnam-names\n",
+      stderr));
   return 2;
 }

@@ -45,25 +45,6 @@
 // The module's calendar.
 using Calendar = nongli::Calendars::At<NONGLI_WEB_CALENDAR>;
 
-// The clocks by which a calendar's pillars are read, as its errors name them
-// ("... 2200-12-31 23:59:59 at UTC+8"): one for each of nongli::Calendars (a
-// module of a calendar without one does not compile).  Outside the unnamed
-// namespace: the other calendars' words are kept, unused, without a warning.
-template <class C>
-struct Clocks;
-template <>
-struct Clocks<nongli::ChineseCalendar> {
-  static constexpr std::string_view kWords = "at UTC+8";
-};
-template <>
-struct Clocks<nongli::KoreanCalendar> {
-  static constexpr std::string_view kWords = "by Korea's clocks";
-};
-template <>
-struct Clocks<nongli::VietnameseCalendar> {
-  static constexpr std::string_view kWords = "by Vietnam's clocks";
-};
-
 namespace {
 
 using std::chrono::days;
@@ -209,8 +190,16 @@ int Lunar(const std::optional<nongli::LunarDate>& date) {
 
 int Pillars(const std::optional<nongli::Pillars>& p) {
   if (!p) {
-    Writer{} << "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 "
-             << Clocks<Calendar>::kWords;
+    // The clock that reads the moment: "at UTC+8" for one of whole hours,
+    // else "by Korea's clocks" (its zones' history).
+    Writer message;
+    message << "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 23:59:59 ";
+    constexpr const auto& kZones = Calendar::rules_type::kClockZones;
+    if constexpr (std::size(kZones) == 1 && kZones[0].offset % 3600 == 0 && kZones[0].offset >= 0) {
+      message << "at UTC+" << static_cast<int>(kZones[0].offset / 3600);
+    } else {
+      message << "by " << Calendar::kCountry << "'s clocks";
+    }
     return 0;
   }
   out[0] = p->year;

@@ -69,6 +69,9 @@ test("bad input: the error and its message", () => {
 
 test("the same messages as the Python module", () => {
   // The Python module's sources hold each sentence the messages are made of.
+  // (The clock a moment is read by, "at UTC+8" or "by Korea's clocks", both
+  // write from the calendar's clock zones and its kCountry; the tests of each
+  // check those messages whole.)
   const folder = new URL("../../python/", import.meta.url);
   const python = readdirSync(folder).filter((name) => name.endsWith(".cpp"))
     .map((name) => readFileSync(new URL(name, folder), "utf8")).join("\n");
@@ -78,7 +81,7 @@ test("the same messages as the Python module", () => {
                        "beyond_data must be 'unknown' or 'weekends', not '",
                        "script must be 'simplified' or 'traditional', not '",
                        "the moment is outside the calendar: 1900-01-01 00:00 to 2200-12-31 ",
-                       "23:59:59 ", "at UTC+8", "by Korea's clocks", "by Vietnam's clocks"]) {
+                       "23:59:59 "]) {
     assert.ok(python.includes(words), words);
   }
 });

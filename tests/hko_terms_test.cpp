@@ -1,8 +1,8 @@
-// Every term day of 1901..1938 against the Hong Kong Observatory's
+// Every term day of 1901..2100 against the Hong Kong Observatory's
 // Gregorian-Lunar Calendar Conversion Tables (data/hko_term_days.txt, read at
 // run time): the library gives the tables' day for every term, the days the
-// calendars of 1909 to 1913 published and the days of 1914 to 1928 reckoned
-// at Beijing's meridian among them.
+// calendars of 1909 to 1913 and 1979 published and the days of 1914 to 1928
+// reckoned at Beijing's meridian among them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -80,11 +80,15 @@ sys_days CivilDay(sys_seconds instant, std::int64_t offset) {
   return std::chrono::floor<days>(instant + seconds{offset});
 }
 
-TEST(HkoTermsTest, TheTableCoversEveryTermOf1901To1938) {
+constexpr int kFirstYear = 1901;
+constexpr int kLastYear = 2100;
+constexpr int kYears = kLastYear - kFirstYear + 1;
+
+TEST(HkoTermsTest, TheTableCoversEveryTermOf1901To2100) {
   const std::vector<HkoYear> table = ReadTable();
-  ASSERT_EQ(table.size(), 38U);
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(kYears));
   for (std::size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].year, 1901 + static_cast<int>(i));
+    EXPECT_EQ(table[i].year, kFirstYear + static_cast<int>(i));
   }
 }
 
@@ -105,7 +109,7 @@ TEST(HkoTermsTest, EveryTermDayIsTheTables) {
       ++compared;
     }
   }
-  EXPECT_EQ(compared, 38 * kSolarTerms);
+  EXPECT_EQ(compared, kYears * kSolarTerms);
 }
 
 // Where an instant before 1929 falls between midnight at Beijing's meridian
@@ -117,6 +121,7 @@ TEST(HkoTermsTest, BeforeTheYear1929TheTablesReckonAtBeijingsMeridian) {
   ASSERT_FALSE(table.empty());
   std::vector<std::string> between;
   for (const HkoYear& y : table) {
+    if (y.year >= 1929) break;
     for (int term = 1; term <= kSolarTerms; ++term) {
       const sys_seconds instant = *SolarTermInstant(y.year, term);
       const sys_days beijing = CivilDay(instant, kBeijing);
@@ -135,7 +140,8 @@ TEST(HkoTermsTest, BeforeTheYear1929TheTablesReckonAtBeijingsMeridian) {
 // the evening before (data/published_terms.h): the tables give every one of
 // them, and so does the library.  Among them 1909 大寒 01-21, 1911 立夏 05-07,
 // 1912 小寒 01-07 and 寒露 10-09, once only reported to be the tables' days:
-// the tables confirm them.
+// the tables confirm them, and 1979 大寒 01-21, whose instant is 4 s before
+// midnight at 120°E.
 TEST(HkoTermsTest, ThePublishedDaysAreTheTables) {
   const std::vector<HkoYear> table = ReadTable();
   ASSERT_FALSE(table.empty());
@@ -151,15 +157,16 @@ TEST(HkoTermsTest, ThePublishedDaysAreTheTables) {
           << y.year << " term " << term;
     }
   }
-  // 1909 大寒, 1911 立夏, 1912 小寒, 寒露 and 小雪, 1913 秋分.
-  EXPECT_EQ(published, 6);
+  // 1909 大寒, 1911 立夏, 1912 小寒, 寒露 and 小雪, 1913 秋分, 1979 大寒.
+  EXPECT_EQ(published, 7);
   const auto tables = [&table](int year, int term) {
-    return table[static_cast<std::size_t>(year - 1901)].days[static_cast<std::size_t>(term - 1)];
+    return table[static_cast<std::size_t>(year - kFirstYear)].days[static_cast<std::size_t>(term - 1)];
   };
   EXPECT_EQ(tables(1909, 2), Day(1909, 1, 21));
   EXPECT_EQ(tables(1911, 9), Day(1911, 5, 7));
   EXPECT_EQ(tables(1912, 1), Day(1912, 1, 7));
   EXPECT_EQ(tables(1912, 19), Day(1912, 10, 9));
+  EXPECT_EQ(tables(1979, 2), Day(1979, 1, 21));
 }
 
 }  // namespace

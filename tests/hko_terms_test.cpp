@@ -95,21 +95,68 @@ TEST(HkoTermsTest, TheTableCoversEveryTermOf1901To2100) {
 constexpr std::int64_t kBeijing = 7 * 3600 + 45 * 60 + 40;  // UTC+7:45:40
 constexpr std::int64_t kChina = std::int64_t{8} * 3600;     // 120°E
 
+// The one term whose day the tables give otherwise: 2084 春分, whose instant
+// here, 2084-03-19 16:00:31 UTC, is 31 s after midnight at 120°E, so that its
+// day is 03-20; the tables' instant falls before that midnight and their day
+// is 03-19, a day the Observatory footnotes as possibly a day off
+// (docs/near-midnight.md).  Seconds apart, eighty years ahead: no difference
+// of rule, but of the reckonings (of ΔT above all) that far from today.  Any
+// other difference fails.
+struct KnownDifference {
+  int year;
+  int term;
+  sys_days ours;
+  sys_days tables;
+};
+
+std::vector<KnownDifference> KnownDifferences() {
+  return {{2084, 6, Day(2084, 3, 20), Day(2084, 3, 19)}};  // 春分
+}
+
 TEST(HkoTermsTest, EveryTermDayIsTheTables) {
   const std::vector<HkoYear> table = ReadTable();
   ASSERT_FALSE(table.empty());
+  const std::vector<KnownDifference> known = KnownDifferences();
   int compared = 0;
+  int agreeing = 0;
+  std::vector<bool> met(known.size(), false);
   for (const HkoYear& y : table) {
     for (int term = 1; term <= kSolarTerms; ++term) {
       const sys_days hko = y.days[static_cast<std::size_t>(term - 1)];
       const std::optional<sys_days> ours = SolarTermDay(y.year, term);
       ASSERT_TRUE(ours.has_value());
+      ++compared;
+      std::size_t k = 0;
+      while (k < known.size() && (known[k].year != y.year || known[k].term != term)) ++k;
+      if (k < known.size()) {
+        met[k] = true;
+        EXPECT_EQ(*ours, known[k].ours) << y.year << " term " << term;
+        EXPECT_EQ(hko, known[k].tables) << y.year << " term " << term;
+        continue;
+      }
       EXPECT_EQ(*ours, hko) << y.year << " term " << term << ": " << Text(*ours) << " here, "
                             << Text(hko) << " in the tables";
-      ++compared;
+      if (*ours == hko) ++agreeing;
     }
   }
   EXPECT_EQ(compared, kYears * kSolarTerms);
+  EXPECT_EQ(agreeing, kYears * kSolarTerms - static_cast<int>(known.size()));
+  for (std::size_t k = 0; k < known.size(); ++k) {
+    EXPECT_TRUE(met[k]) << known[k].year << " term " << known[k].term;
+  }
+}
+
+// Each known difference is an instant within a minute after midnight at
+// 120°E, the tables' day the day before.
+TEST(HkoTermsTest, TheTablesDifferOnlyWithinAMinuteOfMidnight) {
+  for (const KnownDifference& k : KnownDifferences()) {
+    const sys_seconds instant = *SolarTermInstant(k.year, k.term);
+    const sys_seconds midnight = sys_seconds{k.ours} - seconds{kChina};
+    EXPECT_EQ(CivilDay(instant, kChina), k.ours) << k.year << " term " << k.term;
+    EXPECT_GE(instant, midnight) << k.year << " term " << k.term;
+    EXPECT_LT(instant - midnight, seconds{60}) << k.year << " term " << k.term;
+    EXPECT_EQ(k.tables + days{1}, k.ours) << k.year << " term " << k.term;
+  }
 }
 
 // Where an instant before 1929 falls between midnight at Beijing's meridian

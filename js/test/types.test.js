@@ -37,6 +37,9 @@ const names: (string | null)[] = [korea.lunarMonthName(1, true), vietnam.yearNam
 const bound: string = bindRegion({}).version + bindChina({}).range.first + String(wasiImports);
 // @ts-expect-error Vietnam's calendar has no hanja
 vietnam.festivalHanja(1);
+// @ts-expect-error a module bound by bindRegion may be Vietnam's, without hanja
+bindRegion({}).festivalHanja(1);
+const boundHanja: string | null | undefined = bindRegion({}).festivalHanja?.(2);
 // @ts-expect-error Korea's names have one writing: no script is asked
 korea.yearName(2024, { script: "traditional" });
 // @ts-expect-error the pillars of Korea's and Vietnam's calendars are places in the cycle, not names
@@ -45,7 +48,7 @@ const named: string = vietnam.fourPillars(new Date()).year;
 korea.holidayOn("2025-01-28");
 // @ts-expect-error a civil day is never a Date
 korea.toLunar(new Date());
-export { text, name, hour, off, hanja, cycle, day, columns, names, bound, named };
+export { text, name, hour, off, hanja, cycle, day, columns, names, bound, boundHanja, named };
 `;
 
 test("the TypeScript declarations, as an installed package's", { skip: !existsSync(tsc) && `no tsc at ${tsc}` }, () => {

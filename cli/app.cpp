@@ -323,7 +323,9 @@ int Answer(const std::vector<std::string>& args, const Context& context, Output&
   if (const std::optional<std::string> file =
           arguments.holidays_file ? arguments.holidays_file : context.holidays_file) {
     if (const std::optional<std::string> fault = ReadHolidayFile(*file)) {
-      out.Error(std::string(kProgram) + ": " + *fault + "\n");
+      // The file's name and its words as they are, but for what would act on
+      // the terminal (an escape sequence in the file, a newline in its name).
+      out.Error(std::string(kProgram) + ": " + Printable(*fault) + "\n");
       return 2;
     }
   }

@@ -575,8 +575,12 @@ constexpr std::array<std::string_view, 12> kChineseNumbers = {
 
 }  // namespace
 
-std::string Quote(std::string_view text) {
-  std::string out = "'";
+namespace {
+
+// The escapes of Quote and Printable; with `quoted`, a quote and a backslash
+// escaped too.
+std::string Escaped(std::string_view text, bool quoted) {
+  std::string out;
   while (!text.empty()) {
     char32_t c = 0;
     const std::size_t size = Utf8Character(text, c);
@@ -592,7 +596,7 @@ std::string Quote(std::string_view text) {
     if (const std::size_t e = kEscapes.find(text[0]); size == 1 && e != std::string_view::npos) {
       out += '\\';
       out += kLetters[e];
-    } else if (c == '\'' || c == '\\') {
+    } else if (quoted && (c == '\'' || c == '\\')) {
       out += '\\';
       out += text[0];
     } else if (c < 0x20 || c == 0x7F) {
@@ -602,8 +606,14 @@ std::string Quote(std::string_view text) {
     }
     text.remove_prefix(size);
   }
-  return out + "'";
+  return out;
 }
+
+}  // namespace
+
+std::string Quote(std::string_view text) { return "'" + Escaped(text, true) + "'"; }
+
+std::string Printable(std::string_view text) { return Escaped(text, false); }
 
 std::optional<year> ParseYear(std::string_view text) {
   const std::optional<int> value = Digits(text, 4);

@@ -105,6 +105,10 @@ struct UsageError {
 // controls, line and paragraph separators, direction marks).  The result is
 // printable ASCII and UTF-8 on one line.
 [[nodiscard]] std::string Quote(std::string_view text);
+// A message made of what a file or a user gave (a holiday file's line, its
+// name), with Quote's escapes for what no terminal should be sent raw, but
+// unquoted, and a quote and a backslash as they are.
+[[nodiscard]] std::string Printable(std::string_view text);
 
 // A Gregorian year 1..9999, a month 1..12, a day that exists, each of one to
 // four (year) or one or two (month, day) digits.

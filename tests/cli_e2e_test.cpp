@@ -454,15 +454,23 @@ TEST(CliEndToEndTest, AHolidayFileReadAtRunTime) {
       {"bad_order.txt", ":6: days off before those of line 5 (out of order)"},
       {"bad_law.txt", ":4: 2099: the law's statutory day 2099-05-02 (劳动节) is missing"},
       {"missing.txt", ": No such file or directory"},
+      // What would act on a terminal is shown escaped: an escape sequence
+      // and a direction override in a file, an escape in a file's name.
+      {"bad_escape.txt", ":2: not a holiday's name: \\033[31m\\342\\200\\256"},
+      {"missing\033[2J.txt", ": No such file or directory"},
   };
   for (const Bad& b : bad) {
     const std::string path = files + b.file;
     const CliOutcome outcome = Cal({"--holidays=" + path, "2099-01"});
     EXPECT_EQ(outcome.status, 2) << b.file;
     EXPECT_EQ(outcome.out, "") << b.file;
-    const std::string message = std::string(b.file) == "missing.txt"
-                                    ? "nongli-cal: cannot read " + path + b.fault + "\n"
-                                    : "nongli-cal: " + path + b.fault + "\n";
+    const bool missing = std::string_view(b.file).starts_with("missing");
+    std::string shown = path;
+    if (const std::size_t escape = shown.find('\033'); escape != std::string::npos) {
+      shown.replace(escape, 1, "\\033");
+    }
+    const std::string message = missing ? "nongli-cal: cannot read " + shown + b.fault + "\n"
+                                        : "nongli-cal: " + shown + b.fault + "\n";
     EXPECT_EQ(outcome.err, message);
   }
 }

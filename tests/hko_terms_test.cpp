@@ -207,7 +207,8 @@ TEST(HkoTermsTest, ThePublishedDaysAreTheTables) {
   // 1909 大寒, 1911 立夏, 1912 小寒, 寒露 and 小雪, 1913 秋分, 1979 大寒.
   EXPECT_EQ(published, 7);
   const auto tables = [&table](int year, int term) {
-    return table[static_cast<std::size_t>(year - kFirstYear)].days[static_cast<std::size_t>(term - 1)];
+    return table[static_cast<std::size_t>(year - kFirstYear)]
+        .days[static_cast<std::size_t>(term - 1)];
   };
   EXPECT_EQ(tables(1909, 2), Day(1909, 1, 21));
   EXPECT_EQ(tables(1911, 9), Day(1911, 5, 7));

@@ -14,15 +14,10 @@ using std::chrono::year;
 using std::chrono::year_month;
 using std::chrono::year_month_day;
 
-// The value of one to `max_digits` decimal digits, nothing for anything else.
-std::optional<int> Digits(std::string_view text, std::size_t max_digits) {
-  if (text.empty() || text.size() > max_digits) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+// The value of one to `max_digits` decimal digits, nothing for anything
+// else: the library's reading of a lunar date's numbers.
+constexpr std::optional<int> Digits(std::string_view text, std::size_t max_digits) {
+  return nongli::detail::DigitsOf(text, max_digits);
 }
 
 bool AllDigits(std::string_view text) {

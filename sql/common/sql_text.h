@@ -48,20 +48,6 @@ inline constexpr std::size_t kDateTextSize = 10;
 inline constexpr std::size_t kLunarTextSize = 13;
 inline constexpr std::string_view kLeapMark = "闰";
 
-namespace detail {
-
-// The value of `text`'s decimal digits, all of them; nothing when one is not a digit.
-constexpr std::optional<int> Digits(std::string_view text) noexcept {
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-}  // namespace detail
-
 // ---------------------------------------------------------------------------
 // Reading
 
@@ -71,9 +57,9 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
 [[nodiscard]] constexpr std::optional<std::chrono::year_month_day> ParseDate(
     std::string_view text) noexcept {
   if (text.size() != kDateTextSize || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const auto year = detail::Digits(text.substr(0, 4));
-  const auto month = detail::Digits(text.substr(5, 2));
-  const auto day = detail::Digits(text.substr(8, 2));
+  const auto year = nongli::detail::DigitsOf(text.substr(0, 4), 4);
+  const auto month = nongli::detail::DigitsOf(text.substr(5, 2), 2);
+  const auto day = nongli::detail::DigitsOf(text.substr(8, 2), 2);
   if (!year || !month || !day) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year{*year},
                                          std::chrono::month{static_cast<unsigned>(*month)},
@@ -82,7 +68,7 @@ constexpr std::optional<int> Digits(std::string_view text) noexcept {
   return date;
 }
 
-// A lunar date: the library's own reader (nongli/lunar.h), one grammar with
+// A lunar date: the library's own reader (nongli/lunar_text.h), one grammar with
 // nongli-cal's --lunar: what operator<< writes ('2024-01-01',
 // '2023-闰02-01'), the leap mark also 閏, L or l (ASCII, which a database in
 // an encoding without 闰 can write), the year 1 to 4 digits, month and day 1

@@ -59,7 +59,6 @@ struct CalendarView {
   std::optional<std::chrono::sys_days> (*to_gregorian)(const LunarDate&) = nullptr;
   std::optional<int> (*month_length)(int year, int month, bool leap) = nullptr;
   std::optional<int> (*leap_month)(int lunar_year) = nullptr;
-  std::optional<std::string_view> (*festival_name_on)(std::chrono::sys_days, Script) = nullptr;
   // The day's festival, by its place in the calendar's enumeration, and its name.
   std::optional<int> (*festival_on)(std::chrono::sys_days) = nullptr;
   std::string_view (*festival_name)(int festival, Script) = nullptr;
@@ -133,11 +132,6 @@ constexpr CalendarView ViewOf() {
     return Calendar::LunarMonthLength(year, month, leap);
   };
   v.leap_month = [](int year) { return Calendar::LeapMonth(year); };
-  v.festival_name_on = [](std::chrono::sys_days d,
-                          Script script) -> std::optional<std::string_view> {
-    if (const auto f = Calendar::FestivalOn(d)) return Calendar::FestivalName(*f, script);
-    return std::nullopt;
-  };
   v.festival_on = [](std::chrono::sys_days d) -> std::optional<int> {
     if (const auto f = Calendar::FestivalOn(d)) return static_cast<int>(*f);
     return std::nullopt;

@@ -55,7 +55,9 @@ std::optional<TermDay> NextTerm(sys_days day, Script script, const CalendarView&
 std::optional<FestivalDay> NextFestival(sys_days day, Script script, const CalendarView& calendar) {
   if (day < kFirstDay || day > kLastDay) return std::nullopt;
   for (sys_days next = day + days{1}; next <= kLastDay; next += days{1}) {
-    if (const auto name = calendar.festival_name_on(next, script)) return FestivalDay{*name, next};
+    if (const std::optional<int> festival = calendar.festival_on(next)) {
+      return FestivalDay{calendar.festival_name(*festival, script), next};
+    }
   }
   return std::nullopt;
 }

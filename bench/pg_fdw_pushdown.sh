@@ -20,21 +20,8 @@ chmod 755 "$work"
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build" --component postgresql >/dev/null
 chmod -R a+rX "$stage"
-bin=$(pg_config --bindir)
-server=()
-if ((EUID == 0)); then
-  chown postgres "$work"
-  server=(runuser -u postgres --)
-fi
-stop() {
-  "${server[@]}" "$bin/pg_ctl" -D "$work/data" -m immediate stop >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap stop EXIT
-"${server[@]}" "$bin/initdb" -D "$work/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
-  >/dev/null
-"${server[@]}" "$bin/pg_ctl" -D "$work/data" -l "$work/data/server.log" -w -s \
-  -o "-c listen_addresses='' -k $work -c extension_destdir=$stage" start
+source bench/pg_server.sh
+start_pg_server
 export PGHOST=$work
 psql=(psql -X -q -A -t -v ON_ERROR_STOP=1 -U postgres)
 

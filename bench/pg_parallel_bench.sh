@@ -27,22 +27,8 @@ chmod -R a+rX "$stage"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-bin=$(pg_config --bindir)
-server=()
-if ((EUID == 0)); then
-  chown postgres "$work"
-  server=(runuser -u postgres --)
-fi
-stop() {
-  "${server[@]}" "$bin/pg_ctl" -D "$work/data" -m immediate stop >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap stop EXIT
-"${server[@]}" "$bin/initdb" -D "$work/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
-  >/dev/null
-"${server[@]}" "$bin/pg_ctl" -D "$work/data" -l "$work/data/server.log" -w -s \
-  -o "-c listen_addresses='' -k $work -c extension_destdir=$stage -c shared_buffers=1GB \
-      -c max_worker_processes=8 -c max_parallel_workers=8" start
+source bench/pg_server.sh
+start_pg_server -c shared_buffers=1GB -c max_worker_processes=8 -c max_parallel_workers=8
 export PGHOST=$work
 psql=(psql -X -q -A -t -v ON_ERROR_STOP=1 -U postgres -d postgres)
 

@@ -52,21 +52,8 @@ sqlite_lunar=$(awk 'NR % 2 == 1' <<<"$sqlite_times" | median)
 sqlite_date=$(awk 'NR % 2 == 0' <<<"$sqlite_times" | median)
 
 # --- PostgreSQL: milliseconds of each query, by psql's \timing.
-bin=$(pg_config --bindir)
-server=()
-if ((EUID == 0)); then
-  chown postgres "$work"
-  server=(runuser -u postgres --)
-fi
-stop() {
-  "${server[@]}" "$bin/pg_ctl" -D "$work/data" -m immediate stop >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap stop EXIT
-"${server[@]}" "$bin/initdb" -D "$work/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
-  >/dev/null
-"${server[@]}" "$bin/pg_ctl" -D "$work/data" -l "$work/data/server.log" -w -s \
-  -o "-c listen_addresses='' -k $work -c extension_destdir=$stage -c shared_buffers=128MB" start
+source bench/pg_server.sh
+start_pg_server -c shared_buffers=128MB
 {
   cat <<SQL
 SET max_parallel_workers_per_gather = 0;
